@@ -1,0 +1,50 @@
+#include "application.h"
+
+#include "pictures.h"
+#include "units.h"
+
+#include <QIcon>
+
+static void initPictures()
+{
+    Q_INIT_RESOURCE(pictures);
+}
+
+namespace orvik {
+
+void initialiseSuite()
+{
+    initPictures();
+    installFontSubstitutions();
+    if (hasPicture(QStringLiteral("suite/icone")))
+        QApplication::setWindowIcon(QIcon(picture(QStringLiteral("suite/icone"), QSize(64, 64))));
+}
+
+Application::Application(int& argc, char** argv, const QString& name, Platform& platform)
+    : QApplication(argc, argv)
+    , m_platform(platform)
+{
+    setApplicationName(name);
+    initialiseSuite();
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const Failure& f) {
+        m_platform.fail(f);
+    }
+}
+
+int runProgram(Platform& platform, const std::function<void()>& startUp)
+{
+    try {
+        startUp();
+    } catch (const Failure& f) {
+        platform.fail(f);
+    }
+    platform.endProgram();
+}
+
+} // namespace orvik

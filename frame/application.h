@@ -1,0 +1,29 @@
+// Start-up shared by every program: fonts, icon, the failure rule, and the way main() runs.
+#pragma once
+
+#include "platform.h"
+
+#include <QApplication>
+#include <functional>
+
+namespace orvik {
+
+/// The application object of every program. A Failure escaping any event handler is
+/// shown by the suite's rule (message box with number and description) and ends the program.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv, const QString& name, Platform& platform);
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    Platform& m_platform;
+};
+
+/// Runs the program's start-up (which may show screens and never return), applying the
+/// failure rule to anything it throws, then ends the program. Returns the exit code.
+int runProgram(Platform& platform, const std::function<void()>& startUp);
+
+/// Sets up what every program needs before its first screen, also in tests: font names and the suite's icon.
+void initialiseSuite();
+
+} // namespace orvik

@@ -1,0 +1,75 @@
+#include "fakeplatform.h"
+
+#include <QDialog>
+#include <cmath>
+
+namespace orvik {
+
+double FakePlatform::secondsSinceMidnight()
+{
+    ++clockReads;
+    elapsed += tickPerRead;
+    return std::fmod(clockStart + elapsed, 86400.0);
+}
+
+double FakePlatform::monotonicSeconds()
+{
+    ++clockReads;
+    elapsed += tickPerRead;
+    return elapsed;
+}
+
+void FakePlatform::sleepMs(int ms)
+{
+    log << QStringLiteral("sleep:%1").arg(ms);
+    elapsed += ms / 1000.0;
+}
+
+bool FakePlatform::askYesNo(QWidget*, const QString& title, const QString& text)
+{
+    log << QStringLiteral("ask:%1|%2").arg(title, text);
+    return yesNoAnswer;
+}
+
+void FakePlatform::showError(int number, const QString& description)
+{
+    log << QStringLiteral("error:%1:%2").arg(number).arg(description);
+}
+
+void FakePlatform::setPointer(Pointer p)
+{
+    m_pointer = p;
+    log << (p == Pointer::Hourglass ? QStringLiteral("pointer:hourglass") : QStringLiteral("pointer:default"));
+}
+
+int FakePlatform::showModal(QDialog* screen)
+{
+    log << QStringLiteral("modal:%1").arg(screen->objectName());
+    modalScreens << screen;
+    screen->setModal(true);
+    screen->show();
+    return onModal ? onModal(screen) : 0;
+}
+
+StartResult FakePlatform::startProgram(const QString& path, const QString& workingDir)
+{
+    log << QStringLiteral("start:%1|%2").arg(path, workingDir);
+    return startAnswer;
+}
+
+void FakePlatform::endProgram()
+{
+    log << QStringLiteral("end");
+    throw ProgramEnded();
+}
+
+QStringList FakePlatform::logged(const QString& prefix) const
+{
+    QStringList out;
+    for (const QString& entry : log)
+        if (entry.startsWith(prefix))
+            out << entry;
+    return out;
+}
+
+} // namespace orvik
