@@ -18,3 +18,12 @@ function(orvik_add_test name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVIK_PROGRAMS_DIR=${ORVIK_PROGRAMS_DIR}"
         TIMEOUT 600)
 endfunction()
+
+# orvik_add_benchmark(<bench_name> SOURCES ... [LIBS ...])
+#   A benchmark that prints figures; scripts/bench.sh runs every one of them (build/bench/).
+function(orvik_add_benchmark name)
+    cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${B_SOURCES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+    target_link_libraries(${name} PRIVATE ${B_LIBS} Qt6::Widgets)
+endfunction()
