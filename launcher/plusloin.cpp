@@ -1,0 +1,75 @@
+#include "plusloin.h"
+
+#include "info.h"
+#include "units.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace orvik::launcher {
+
+Plusloin::Plusloin(QWidget* parent)
+    : QDialog(parent)
+    , m_background(bgr(0xFFFF80), QStringLiteral("launcher/fond_guide"))
+{
+    setObjectName(QStringLiteral("Plusloin"));
+    setUpWindow(this, QStringLiteral("LES ORVIK"), 7845, 4005, Border::ToolWindow);
+    setFont(orvik::font(QStringLiteral("MS Sans Serif"), 8.25));
+    const int clientWidth = width() * TwipsPerPixel;
+
+    Etiquette3 = new QLabel(QStringLiteral("POUR ALLER PLUS LOIN..."), this);
+    Etiquette3->setObjectName(QStringLiteral("Etiquette3"));
+    styleLabel(Etiquette3, bgr(0x800080), orvik::font(QStringLiteral("Arial"), 9.75, true));
+    Etiquette3->setGeometry(twipsRect(240, 165, 4500, 300));
+
+    Etiquette1 = new QLabel(this);
+    Etiquette1->setObjectName(QStringLiteral("Etiquette1"));
+    styleLabel(Etiquette1, bgr(0xFF0000), orvik::font(QStringLiteral("MS Sans Serif"), 8.25), Qt::AlignHCenter | Qt::AlignTop);
+    Etiquette1->setWordWrap(true);
+    Etiquette1->setGeometry(twipsRect(180, 480, clientWidth - 360, 1800));
+
+    Etiquette2 = new QLabel(this);
+    Etiquette2->setObjectName(QStringLiteral("Etiquette2"));
+    styleLabel(Etiquette2, bgr(0xFF), orvik::font(QStringLiteral("Arial"), 9, true, true), Qt::AlignHCenter | Qt::AlignTop);
+    Etiquette2->setWordWrap(true);
+    Etiquette2->setGeometry(twipsRect(180, 2310, clientWidth - 360, 690));
+
+    Commande1 = new QPushButton(QStringLiteral("OK"), this);
+    Commande1->setObjectName(QStringLiteral("Commande1"));
+    Commande1->setAutoDefault(true);
+    Commande1->setGeometry(twipsRect((clientWidth - 1215) / 2, 3030, 1215, 390));
+    connect(Commande1, &QPushButton::clicked, this, &Plusloin::Commande1_Click);
+
+    Form_Load();
+}
+
+void Plusloin::Form_Load()
+{
+    const QString crlf = QStringLiteral("\r\n");
+    Etiquette1->setText(withLineBreaks(
+        QStringLiteral("J'espère que les petits exercices que tu viens d'explorer t'ont donné envie") + crlf
+        + QStringLiteral("de réfléchir à ton avenir scolaire et professionnel,") + crlf
+        + QStringLiteral("et qu'ils t'aideront à préparer tes choix d'orientation.") + crlf + crlf
+        + QStringLiteral("Demande un rendez-vous au Conseiller (ou la Conseillère) d'Orientation Psychologue") + crlf
+        + QStringLiteral("pour parler avec lui (ou elle) des résultats de tes questionnaires d'intérêts.") + crlf + crlf
+        + QStringLiteral("Il t'aidera à bien les utiliser, pourra t'en proposer d'autres et guidera tes recherches.")));
+    Etiquette2->setText(withLineBreaks(
+        QStringLiteral("Aucun ordinateur ne peut suffire seul à une réflexion sérieuse sur ton devenir !") + crlf
+        + QStringLiteral("L'entretien avec le conseiller d'orientation psychologue en est un prolongement "
+                         "indispensable...")));
+}
+
+void Plusloin::Commande1_Click()
+{
+    close();
+}
+
+void Plusloin::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    m_background.paint(painter, rect());
+    paintGuidanceBorder(painter, rect());
+}
+
+} // namespace orvik::launcher
