@@ -155,7 +155,7 @@ void FrmMain::createPanels()
     Etiquette1->setObjectName(QStringLiteral("Etiquette1"));
     styleLabel(Etiquette1, Qt::white, orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true, true), Qt::AlignHCenter | Qt::AlignTop);
     Etiquette1->setWordWrap(true);
-    Etiquette1->setGeometry(twipsRect(centre - 1200, apexTop + 90, 2400, 600));
+    Etiquette1->setGeometry(twipsRect(centre - 990, apexTop + 90, 1980, 600));
 }
 
 void FrmMain::createBottomBar()

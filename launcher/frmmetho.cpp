@@ -51,8 +51,8 @@ FrmMetho::FrmMetho(QWidget* parent)
 
     // The three circles, joined by red lines around "PROJET ".
     const QPoint moi(3000, 1950), metiers(1350, 4800), formations(4650, 4800);
-    Forme1 = { circle(moi.x(), moi.y(), 840), circle(metiers.x(), metiers.y(), 960),
-        circle(formations.x(), formations.y(), 960) };
+    Forme1 = { circle(moi.x(), moi.y(), 840), circle(metiers.x(), metiers.y(), 1080),
+        circle(formations.x(), formations.y(), 1080) };
     Ligne1 = { QLine(moi, metiers), QLine(moi, formations), QLine(metiers, formations) };
     struct CircleLabel {
         const char16_t* text;
@@ -71,7 +71,7 @@ FrmMetho::FrmMetho(QWidget* parent)
             Qt::AlignCenter);
         label->setWordWrap(true);
         const QRect& c = Forme1[i];
-        label->setGeometry(twipsRect(c.left() + 90, c.top() + 90, c.width() - 180, c.height() - 180));
+        label->setGeometry(twipsRect(c.left() + 60, c.top() + 60, c.width() - 120, c.height() - 120));
         Etiquette1[i] = label;
     }
 

@@ -35,10 +35,11 @@ void Info::Form_Load()
 {
     const QString crlf = QStringLiteral("\r\n");
     Etiquette1->setText(withLineBreaks(QStringLiteral("Orvik2 Collège") + crlf + crlf
-        + QStringLiteral("Treize exercices pour t'aider à préparer ton orientation :") + crlf
+        + QStringLiteral("Treize exercices pour t'aider") + crlf
+        + QStringLiteral("à préparer ton orientation :") + crlf
         + QStringLiteral("mieux te connaître, découvrir les métiers") + crlf
         + QStringLiteral("et les formations qui y conduisent.") + crlf + crlf
-        + QStringLiteral("Pour les élèves de collège, de la 5e à la 3e.") + crlf
+        + QStringLiteral("Pour les élèves de collège, de la 5e à la 3e.") + crlf + crlf
         + QStringLiteral("Version 1.0")));
 }
 

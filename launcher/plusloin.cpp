@@ -33,7 +33,7 @@ Plusloin::Plusloin(QWidget* parent)
     Etiquette2->setObjectName(QStringLiteral("Etiquette2"));
     styleLabel(Etiquette2, bgr(0xFF), orvik::font(QStringLiteral("Arial"), 9, true, true), Qt::AlignHCenter | Qt::AlignTop);
     Etiquette2->setWordWrap(true);
-    Etiquette2->setGeometry(twipsRect(180, 2310, clientWidth - 360, 690));
+    Etiquette2->setGeometry(twipsRect(180, 2190, clientWidth - 360, 780));
 
     Commande1 = new QPushButton(QStringLiteral("OK"), this);
     Commande1->setObjectName(QStringLiteral("Commande1"));
