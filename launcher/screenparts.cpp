@@ -3,8 +3,10 @@
 #include "pictures.h"
 #include "units.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 
 namespace orvik::launcher {
 
@@ -27,6 +29,12 @@ void setUpWindow(QWidget* window, const QString& caption, int widthTwips, int he
     window->setWindowFlags(flags);
     window->setWindowTitle(caption);
     window->setFixedSize(clientSize(widthTwips, heightTwips, border));
+    // Centred on the screen (a dialog without owner centres itself again when shown).
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect place(QPoint(), window->size());
+        place.moveCenter(screen->availableGeometry().center());
+        window->move(place.topLeft());
+    }
 }
 
 QString withLineBreaks(const QString& text)
