@@ -3,18 +3,13 @@
 #include "units.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 namespace orvik::launcher {
 
 Info::Info(QWidget* parent)
-    : QDialog(parent)
-    , m_background(bgr(0xC0C0C0), QStringLiteral("launcher/fond_guide"))
+    : FramedScreen(QStringLiteral("Info"), QStringLiteral("INFORMATIONS SUR LE PRODUIT"), 5640, 3720, bgr(0xC0C0C0), parent)
 {
-    setObjectName(QStringLiteral("Info"));
-    setUpWindow(this, QStringLiteral("INFORMATIONS SUR LE PRODUIT"), 5640, 3720, Border::ToolWindow);
-    setFont(orvik::font(QStringLiteral("MS Sans Serif"), 8.25));
 
     Etiquette1 = new QLabel(this);
     Etiquette1->setObjectName(QStringLiteral("Etiquette1"));
@@ -46,21 +41,6 @@ void Info::Form_Load()
 void Info::Commande1_Click()
 {
     close();
-}
-
-void Info::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    m_background.paint(painter, rect());
-    paintGuidanceBorder(painter, rect());
-}
-
-void paintGuidanceBorder(QPainter& painter, const QRect& area)
-{
-    constexpr int width = 4;
-    painter.setPen(QPen(bgr(0x80), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(area.adjusted(4 + width / 2, 4 + width / 2, -4 - width / 2, -4 - width / 2));
 }
 
 } // namespace orvik::launcher

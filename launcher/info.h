@@ -3,14 +3,12 @@
 
 #include "screenparts.h"
 
-#include <QDialog>
-
 class QLabel;
 class QPushButton;
 
 namespace orvik::launcher {
 
-class Info : public QDialog {
+class Info : public FramedScreen {
 public:
     explicit Info(QWidget* parent = nullptr);
 
@@ -19,15 +17,6 @@ public:
 
     QLabel* Etiquette1 = nullptr;
     QPushButton* Commande1 = nullptr;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    Texture m_background;
 };
-
-/// The guidance screens' frame: a dark red border 4 pixels wide inside the window's edge.
-void paintGuidanceBorder(QPainter& painter, const QRect& area);
 
 } // namespace orvik::launcher

@@ -1,21 +1,15 @@
 #include "plusloin.h"
 
-#include "info.h"
 #include "units.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 namespace orvik::launcher {
 
 Plusloin::Plusloin(QWidget* parent)
-    : QDialog(parent)
-    , m_background(bgr(0xFFFF80), QStringLiteral("launcher/fond_guide"))
+    : FramedScreen(QStringLiteral("Plusloin"), QStringLiteral("LES ORVIK"), 7845, 4005, bgr(0xFFFF80), parent)
 {
-    setObjectName(QStringLiteral("Plusloin"));
-    setUpWindow(this, QStringLiteral("LES ORVIK"), 7845, 4005, Border::ToolWindow);
-    setFont(orvik::font(QStringLiteral("MS Sans Serif"), 8.25));
     const int clientWidth = width() * TwipsPerPixel;
 
     Etiquette3 = new QLabel(QStringLiteral("POUR ALLER PLUS LOIN..."), this);
@@ -63,13 +57,6 @@ void Plusloin::Form_Load()
 void Plusloin::Commande1_Click()
 {
     close();
-}
-
-void Plusloin::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    m_background.paint(painter, rect());
-    paintGuidanceBorder(painter, rect());
 }
 
 } // namespace orvik::launcher

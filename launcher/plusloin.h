@@ -3,14 +3,12 @@
 
 #include "screenparts.h"
 
-#include <QDialog>
-
 class QLabel;
 class QPushButton;
 
 namespace orvik::launcher {
 
-class Plusloin : public QDialog {
+class Plusloin : public FramedScreen {
 public:
     explicit Plusloin(QWidget* parent = nullptr);
 
@@ -21,12 +19,6 @@ public:
     QLabel* Etiquette2 = nullptr;
     QLabel* Etiquette3 = nullptr;
     QPushButton* Commande1 = nullptr;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    Texture m_background;
 };
 
 } // namespace orvik::launcher

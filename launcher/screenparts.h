@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDialog>
 #include <QFont>
 #include <QPixmap>
 #include <QString>
@@ -51,6 +52,20 @@ protected:
 
 private:
     Texture m_texture;
+};
+
+/// The small guidance screens: a tool window of fixed size, a colour under a light picture,
+/// and a dark red frame 4 pixels wide inside the edge.
+class FramedScreen : public QDialog {
+public:
+    FramedScreen(const QString& name, const QString& caption, int widthTwips, int heightTwips,
+        const QColor& colour, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Texture m_background;
 };
 
 } // namespace orvik::launcher
