@@ -153,7 +153,8 @@ void FrmMain::createPanels()
 
     Etiquette1 = new QLabel(QStringLiteral("Clique sur l'option de ton choix"), this);
     Etiquette1->setObjectName(QStringLiteral("Etiquette1"));
-    styleLabel(Etiquette1, Qt::white, orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true, true), Qt::AlignHCenter | Qt::AlignTop);
+    styleLabel(Etiquette1, Qt::white, orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true, true),
+        Qt::AlignHCenter | Qt::AlignTop);
     Etiquette1->setWordWrap(true);
     Etiquette1->setGeometry(twipsRect(centre - 990, apexTop + 90, 1980, 600));
 }
@@ -183,17 +184,22 @@ void FrmMain::createBottomBar()
     DesQuit->setCursor(Qt::PointingHandCursor);
     CmdQuit->setGeometry(twipsRect(quitLeft + IconSize + 90, buttonTop, quitWidth, buttonHeight));
 
-    const std::array<std::pair<QPushButton**, const char16_t*>, 3> cells = { {
-        { &CmdInfo, u"Info sur le produit" },
-        { &CmdMetho, u"Méthodes..." },
-        { &CmdPloin, u"Pour aller plus loin" },
+    // The three guidance buttons, each centred in its cell of the bar.
+    struct Cell {
+        QPushButton** control;
+        const char16_t* name;
+        const char16_t* caption;
+    };
+    const std::array<Cell, 3> cells = { {
+        { &CmdInfo, u"CmdInfo", u"Info sur le produit" },
+        { &CmdMetho, u"CmdMetho", u"Méthodes..." },
+        { &CmdPloin, u"CmdPloin", u"Pour aller plus loin" },
     } };
-    const std::array<const char16_t*, 3> names = { u"CmdInfo", u"CmdMetho", u"CmdPloin" };
     const int width = 1950;
     for (int k = 0; k < 3; ++k) {
-        QPushButton* b = button(QString::fromUtf16(names[k]), QString::fromUtf16(cells[k].second), this);
+        QPushButton* b = button(QString::fromUtf16(cells[k].name), QString::fromUtf16(cells[k].caption), this);
         b->setGeometry(twipsRect(Margin + k * cell + (cell - width) / 2, buttonTop, width, buttonHeight));
-        *cells[k].first = b;
+        *cells[k].control = b;
     }
 
     connect(CmdInfo, &QPushButton::clicked, this, &FrmMain::CmdInfo_Click);
