@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "pictures.h"
+#include "startupprobe.h"
 #include "units.h"
 
 #include <QIcon>
@@ -26,6 +27,7 @@ Application::Application(int& argc, char** argv, const QString& name, Platform& 
 {
     setApplicationName(name);
     initialiseSuite();
+    armStartupProbe(this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

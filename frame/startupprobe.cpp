@@ -1,0 +1,70 @@
+#include "startupprobe.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QMetaObject>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace orvik {
+
+namespace {
+
+long residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    // Files under /proc have no size: read them whole rather than up to their (zero) end.
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray& line : lines)
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+/// Watches every event of the application for the first exposed top-level window.
+class ShownProbe : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_fired && event->type() == QEvent::Expose) {
+            auto* window = qobject_cast<QWindow*>(watched);
+            if (window && window->isTopLevel() && window->isVisible()) {
+                m_fired = true;
+                // Measured once the exposure has been handled, that is once the window has painted.
+                QMetaObject::invokeMethod(this, &ShownProbe::report, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
+private:
+    void report()
+    {
+        timespec now {};
+        clock_gettime(CLOCK_REALTIME, &now);
+        const long long ns = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+        std::printf("probe shown_ns=%lld rss_kb=%ld\n", ns, residentKilobytes());
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+
+    bool m_fired = false;
+};
+
+} // namespace
+
+void armStartupProbe(QCoreApplication* app)
+{
+    if (!app || qEnvironmentVariableIsEmpty("ORVIK_STARTUP_PROBE"))
+        return;
+    app->installEventFilter(new ShownProbe(app));
+}
+
+} // namespace orvik

@@ -1,0 +1,15 @@
+// A measuring hook for the start-up benchmark: with ORVIK_STARTUP_PROBE set in the environment,
+// the first exposure of a visible top-level window prints one line and ends the process:
+//     probe shown_ns=<CLOCK_REALTIME in ns> rss_kb=<resident memory in kB>
+// Without the variable it does nothing. It depends on Qt Core and Gui only, so that a bare
+// Qt program can be measured with the very same code.
+#pragma once
+
+class QCoreApplication;
+
+namespace orvik {
+
+/// Arms the probe on the application when ORVIK_STARTUP_PROBE is set; otherwise does nothing.
+void armStartupProbe(QCoreApplication* app);
+
+} // namespace orvik

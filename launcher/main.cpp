@@ -1,0 +1,15 @@
+// Orvik2 Collège: the menu that starts the suite's exercise programs.
+#include "application.h"
+#include "frmmain.h"
+#include "qtplatform.h"
+
+int main(int argc, char** argv)
+{
+    orvik::QtPlatform platform;
+    orvik::Application app(argc, argv, QStringLiteral("Orvik2 Collège"), platform);
+    return orvik::runProgram(platform, [&] {
+        orvik::launcher::FrmMain menu(platform);
+        menu.show();
+        app.exec();
+    });
+}

@@ -1,0 +1,62 @@
+#include "plusloin.h"
+
+#include "units.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace orvik::launcher {
+
+Plusloin::Plusloin(QWidget* parent)
+    : FramedScreen(QStringLiteral("Plusloin"), QStringLiteral("LES ORVIK"), 7845, 4005, bgr(0xFFFF80), parent)
+{
+    const int clientWidth = width() * TwipsPerPixel;
+
+    Etiquette3 = new QLabel(QStringLiteral("POUR ALLER PLUS LOIN..."), this);
+    Etiquette3->setObjectName(QStringLiteral("Etiquette3"));
+    styleLabel(Etiquette3, bgr(0x800080), orvik::font(QStringLiteral("Arial"), 9.75, true));
+    Etiquette3->setGeometry(twipsRect(240, 165, 4500, 300));
+
+    Etiquette1 = new QLabel(this);
+    Etiquette1->setObjectName(QStringLiteral("Etiquette1"));
+    styleLabel(Etiquette1, bgr(0xFF0000), orvik::font(QStringLiteral("MS Sans Serif"), 8.25), Qt::AlignHCenter | Qt::AlignTop);
+    Etiquette1->setWordWrap(true);
+    Etiquette1->setGeometry(twipsRect(180, 480, clientWidth - 360, 1800));
+
+    Etiquette2 = new QLabel(this);
+    Etiquette2->setObjectName(QStringLiteral("Etiquette2"));
+    styleLabel(Etiquette2, bgr(0xFF), orvik::font(QStringLiteral("Arial"), 9, true, true), Qt::AlignHCenter | Qt::AlignTop);
+    Etiquette2->setWordWrap(true);
+    Etiquette2->setGeometry(twipsRect(180, 2190, clientWidth - 360, 780));
+
+    Commande1 = new QPushButton(QStringLiteral("OK"), this);
+    Commande1->setObjectName(QStringLiteral("Commande1"));
+    Commande1->setAutoDefault(true);
+    Commande1->setGeometry(twipsRect((clientWidth - 1215) / 2, 3030, 1215, 390));
+    connect(Commande1, &QPushButton::clicked, this, &Plusloin::Commande1_Click);
+
+    Form_Load();
+}
+
+void Plusloin::Form_Load()
+{
+    const QString crlf = QStringLiteral("\r\n");
+    Etiquette1->setText(withLineBreaks(
+        QStringLiteral("J'espère que les petits exercices que tu viens d'explorer t'ont donné envie") + crlf
+        + QStringLiteral("de réfléchir à ton avenir scolaire et professionnel,") + crlf
+        + QStringLiteral("et qu'ils t'aideront à préparer tes choix d'orientation.") + crlf + crlf
+        + QStringLiteral("Demande un rendez-vous au Conseiller (ou la Conseillère) d'Orientation Psychologue") + crlf
+        + QStringLiteral("pour parler avec lui (ou elle) des résultats de tes questionnaires d'intérêts.") + crlf + crlf
+        + QStringLiteral("Il t'aidera à bien les utiliser, pourra t'en proposer d'autres et guidera tes recherches.")));
+    Etiquette2->setText(withLineBreaks(
+        QStringLiteral("Aucun ordinateur ne peut suffire seul à une réflexion sérieuse sur ton devenir !") + crlf
+        + QStringLiteral("L'entretien avec le conseiller d'orientation psychologue en est un prolongement "
+                         "indispensable...")));
+}
+
+void Plusloin::Commande1_Click()
+{
+    close();
+}
+
+} // namespace orvik::launcher

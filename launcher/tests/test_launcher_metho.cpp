@@ -1,0 +1,196 @@
+// The method screen: question marks opened in any order, the hint at the twelfth,
+// "PROJET " at any time, and a fresh screen at every visit.
+#include "application.h"
+#include "fakeplatform.h"
+#include "frmmain.h"
+#include "frmmetho.h"
+#include "info.h"
+#include "plusloin.h"
+#include "widgets.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+
+using namespace orvik;
+using namespace orvik::launcher;
+
+namespace {
+
+const QString FirstHint = QStringLiteral("Clique sur les points d'interrogation");
+const QString LastHint = QStringLiteral("Clique sur PROJET");
+
+QString shown(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar(u'\r'), QChar(u'\n'));
+}
+
+int visibleMarks(const FrmMetho& screen)
+{
+    return int(std::count_if(screen.Dessin1.begin(), screen.Dessin1.end(), [](QWidget* m) { return m->isVisible(); }));
+}
+
+} // namespace
+
+class TestLauncherMetho : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initialiseSuite(); }
+
+    void hintChangesExactlyAtTheTwelfthMark_data();
+    void hintChangesExactlyAtTheTwelfthMark();
+    void projetFirstShowsTheConclusionOnly();
+    void markWhileTheBoxIsOpenReplacesTheText();
+    void revisitStartsAfresh();
+    void texts();
+    void guidanceTextsShowLineBreaks();
+};
+
+void TestLauncherMetho::hintChangesExactlyAtTheTwelfthMark_data()
+{
+    QTest::addColumn<QList<int>>("order");
+    QTest::newRow("in order") << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 };
+    QTest::newRow("backwards") << QList<int> { 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0 };
+    QTest::newRow("circle by circle, mixed") << QList<int> { 8, 4, 0, 9, 5, 1, 10, 6, 2, 11, 7, 3 };
+    QTest::newRow("MOI last") << QList<int> { 6, 11, 4, 8, 10, 5, 9, 7, 3, 1, 2, 0 };
+}
+
+void TestLauncherMetho::hintChangesExactlyAtTheTwelfthMark()
+{
+    QFETCH(QList<int>, order);
+    FrmMetho screen;
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QVERIFY(!screen.CadComm->isVisible());
+    QCOMPARE(screen.EtiConsi->text(), FirstHint);
+
+    for (int k = 0; k < order.size(); ++k) {
+        const int mark = order[k];
+        QVERIFY(screen.Dessin1[mark]->isVisible());
+        QTest::mouseClick(screen.Dessin1[mark], Qt::LeftButton);
+        QVERIFY(!screen.Dessin1[mark]->isVisible());
+        QVERIFY(screen.CadComm->isVisible());
+        QCOMPARE(screen.EtiComm->text(), shown(screen.TexteQuestion[mark]));
+        QCOMPARE(int(screen.NbQuestionsVues), k + 1);
+        QCOMPARE(screen.EtiConsi->text(), k + 1 < 12 ? FirstHint : LastHint);
+    }
+    QCOMPARE(visibleMarks(screen), 0);
+
+    // "PROJET " still answers after the twelve marks.
+    QTest::mouseClick(screen.Etiquette4, Qt::LeftButton);
+    QCOMPARE(screen.EtiComm->text(), shown(FrmMetho::conclusion()));
+}
+
+void TestLauncherMetho::projetFirstShowsTheConclusionOnly()
+{
+    FrmMetho screen;
+    screen.show();
+    QTest::mouseClick(screen.Etiquette4, Qt::LeftButton);
+    QVERIFY(screen.CadComm->isVisible());
+    QCOMPARE(screen.EtiComm->text(), shown(FrmMetho::conclusion()));
+    QCOMPARE(int(screen.NbQuestionsVues), 0);
+    QCOMPARE(visibleMarks(screen), 12);
+    QCOMPARE(screen.EtiConsi->text(), FirstHint);
+
+    QTest::mouseClick(screen.CmdOKComm, Qt::LeftButton);
+    QVERIFY(!screen.CadComm->isVisible());
+    QCOMPARE(visibleMarks(screen), 12);
+    QCOMPARE(int(screen.NbQuestionsVues), 0);
+}
+
+void TestLauncherMetho::markWhileTheBoxIsOpenReplacesTheText()
+{
+    FrmMetho screen;
+    screen.show();
+    QTest::mouseClick(screen.Dessin1[0], Qt::LeftButton);
+    QTest::mouseClick(screen.Dessin1[5], Qt::LeftButton);
+    QVERIFY(screen.CadComm->isVisible());
+    QCOMPARE(screen.EtiComm->text(), shown(screen.TexteQuestion[5]));
+    QCOMPARE(int(screen.NbQuestionsVues), 2);
+
+    QTest::mouseClick(screen.CmdOKComm, Qt::LeftButton);
+    QVERIFY(!screen.CadComm->isVisible());
+    QCOMPARE(visibleMarks(screen), 10);
+    QVERIFY(!screen.Dessin1[0]->isVisible() && !screen.Dessin1[5]->isVisible());
+    QCOMPARE(int(screen.NbQuestionsVues), 2);
+}
+
+void TestLauncherMetho::revisitStartsAfresh()
+{
+    FakePlatform platform;
+    FrmMain menu(platform);
+    menu.show();
+
+    // First visit: eleven marks, then "Retour au Menu" (second time: its picture).
+    int visit = 0;
+    QStringList seen;
+    platform.onModal = [&](QDialog* dialog) {
+        auto* screen = static_cast<FrmMetho*>(dialog);
+        seen << QStringLiteral("%1:%2:%3:%4")
+                    .arg(visibleMarks(*screen))
+                    .arg(screen->NbQuestionsVues)
+                    .arg(screen->EtiConsi->text())
+                    .arg(screen->CadComm->isVisible());
+        for (int i = 0; i < 11; ++i)
+            QTest::mouseClick(screen->Dessin1[i], Qt::LeftButton);
+        QTest::mouseClick(visit++ == 0 ? static_cast<QWidget*>(screen->Commande1) : screen->Dessin2, Qt::LeftButton);
+        seen << QStringLiteral("closed:%1").arg(!screen->isVisible());
+        return 0;
+    };
+    QTest::mouseClick(menu.CmdMetho, Qt::LeftButton);
+    QTest::mouseClick(menu.CmdMetho, Qt::LeftButton);
+
+    const QString fresh = QStringLiteral("12:0:%1:0").arg(FirstHint);
+    QCOMPARE(seen, QStringList({ fresh, QStringLiteral("closed:1"), fresh, QStringLiteral("closed:1") }));
+}
+
+void TestLauncherMetho::texts()
+{
+    FrmMetho screen;
+    // Sentences are joined by a lone CR, never CR LF.
+    for (int i = 0; i < 12; ++i) {
+        QVERIFY2(!screen.TexteQuestion[i].isEmpty(), qPrintable(QString::number(i)));
+        QVERIFY(!screen.TexteQuestion[i].contains(QChar(u'\n')));
+    }
+    for (int i = 12; i < 19; ++i)
+        QVERIFY(screen.TexteQuestion[i].isEmpty());
+
+    QVERIFY(screen.TexteQuestion[2].startsWith(
+        QStringLiteral("Les raisons du choix d'un métier sont aussi une question de")));
+    QCOMPARE(screen.TexteQuestion[2].count(QStringLiteral("\r\r")), 1);
+    QVERIFY(screen.TexteQuestion[4].startsWith(QStringLiteral("Les métiers sont nombreux et variés. Même s'il est bien")));
+    QCOMPARE(screen.TexteQuestion[4].size(), 216);
+    QVERIFY(!screen.TexteQuestion[4].contains(QChar(u'\r')));
+    QVERIFY(screen.TexteQuestion[7].startsWith(
+        QStringLiteral("Aujourd'hui, les métiers changent vite, se transforment.\r")));
+    QCOMPARE(screen.TexteQuestion[7].count(QChar(u'\r')), 1);
+
+    const QString conclusion = FrmMetho::conclusion();
+    QVERIFY(conclusion.startsWith(QStringLiteral("Construire son projet, c'est apporter progressivement des")));
+    QCOMPARE(conclusion.size(), 227);
+    QCOMPARE(conclusion.count(QChar(u'\r')), 1);
+    QCOMPARE(screen.Etiquette4->text(), QStringLiteral("PROJET "));
+}
+
+void TestLauncherMetho::guidanceTextsShowLineBreaks()
+{
+    Info info;
+    QVERIFY(info.Etiquette1->text().startsWith(QStringLiteral("Orvik2 Collège\n")));
+    Plusloin plusloin;
+    QVERIFY(plusloin.Etiquette1->text().startsWith(
+        QStringLiteral("J'espère que les petits exercices que tu viens d'explorer")));
+    QCOMPARE(plusloin.Etiquette1->text().count(QStringLiteral("\n\n")), 2);
+    QCOMPARE(plusloin.Etiquette1->text().count(QChar(u'\n')), 7); // six lines in three paragraphs
+    QCOMPARE(plusloin.Etiquette2->text(),
+        QStringLiteral("Aucun ordinateur ne peut suffire seul à une réflexion sérieuse sur ton devenir !\n"
+                       "L'entretien avec le conseiller d'orientation psychologue en est un prolongement "
+                       "indispensable..."));
+    for (const QLabel* label : { info.Etiquette1, plusloin.Etiquette1, plusloin.Etiquette2 })
+        QVERIFY(!label->text().contains(QChar(u'\r')));
+}
+
+QTEST_MAIN(TestLauncherMetho)
+#include "test_launcher_metho.moc"
