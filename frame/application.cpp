@@ -47,6 +47,7 @@ int runProgram(Platform& platform, const std::function<void()>& startUp)
         platform.fail(f);
     }
     platform.endProgram();
+    return 0; // not reached: ending the program ends the process
 }
 
 } // namespace orvik

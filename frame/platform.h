@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdlib>
 #include <stdexcept>
 
 class QDialog;
@@ -78,6 +79,7 @@ public:
     {
         showError(f.number, f.description);
         endProgram();
+        std::abort(); // endProgram never returns
     }
 };
 
