@@ -7,6 +7,8 @@ int main(int argc, char** argv)
 {
     orvik::QtPlatform platform;
     orvik::Application app(argc, argv, QStringLiteral("Le Lexidor des métiers"), platform);
+    // Between two screens no window is visible; the program ends only from its menu.
+    app.setQuitOnLastWindowClosed(false);
     return orvik::runProgram(platform, [&] {
         orvik::melvato::FrmMenu menu(platform);
         menu.executer();
