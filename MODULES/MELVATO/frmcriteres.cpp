@@ -35,6 +35,7 @@ ClickLabel* choixLabel(const Choix& choix, const QString& nom, const QFont& poli
     auto* label = new ClickLabel(choix.legende.toString(), parent);
     label->setObjectName(nom);
     jobdata::habiller(label, police, choix.texte, choix.fond, bordure, Qt::AlignCenter);
+    label->setMargin(3); // long captions wrap instead of touching the border
     label->setCursor(Qt::PointingHandCursor);
     return label;
 }
@@ -217,7 +218,7 @@ FrmSecteur::FrmSecteur(Platform& platform)
         const int colonne = i / 7;
         const int ligne = i % 7;
         EtiSec[i] = choixLabel(Secteurs[i], QStringLiteral("EtiSec_%1").arg(i), police, true, Picture1);
-        EtiSec[i]->setGeometry(twipsRect(120 + colonne * 3300, 120 + ligne * 735, 3180, 630));
+        EtiSec[i]->setGeometry(twipsRect(120 + colonne * 3300, 120 + ligne * 735, 3240, 630));
         connect(EtiSec[i], &ClickLabel::clicked, this, [this, i] { EtiSec_Click(i); });
     }
     Form_Load();
@@ -245,8 +246,9 @@ FrmNiv::FrmNiv(Platform& platform)
         LibelleNiveau[i] = NiveauxChoix[i].libelle.toString();
         CodeNiveauChoix[i] = NiveauxChoix[i].code.toString();
     }
-    titre(QStringLiteral("EXPLORATION\nDES METIERS\nPAR NIVEAU"), orvik::font(QStringLiteral("Arial"), 18, true, true), this,
-        3300, 60, 6900, 1260);
+    // Centred over the column of levels.
+    titre(QStringLiteral("EXPLORATION\nDES METIERS\nPAR NIVEAU"), orvik::font(QStringLiteral("Arial"), 18, true, true),
+        this, 2250, 60, 6000, 1260);
 
     // The instruction in a green oval joined by a line to its icon.
     auto* ovale = new Ovale(0x00C000, this);
