@@ -41,22 +41,21 @@ QString pictogrammeKiosque(const QString& kiosque)
     return n > 0 ? ImaPicto(n) : QString();
 }
 
-QString chaineChamps(const db::Recordset& rs, std::initializer_list<QStringView> champs)
+QString chaineChamps(const db::Recordset& rs, const QStringList& champs)
 {
     QString chaine;
-    bool premier = true;
-    for (const QStringView champ : champs) {
-        if (!premier)
+    for (qsizetype i = 0; i < champs.size(); ++i) {
+        if (i > 0)
             chaine += u' ';
-        premier = false;
-        chaine += rs.text(champ.toString()).trimmed();
+        chaine += rs.text(champs[i]).trimmed();
     }
     return chaine;
 }
 
 QString ChaineNiveau(const db::Recordset& rs)
 {
-    return chaineChamps(rs, { u"Niveau1", u"Niveau2" });
+    static const QStringList champs { QStringLiteral("Niveau1"), QStringLiteral("Niveau2") };
+    return chaineChamps(rs, champs);
 }
 
 double tailleTitre(const QString& titre, const StyleFiche& style)

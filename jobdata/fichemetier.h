@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <QStringView>
 #include <array>
-#include <initializer_list>
 
 namespace orvik::db {
 class Recordset;
@@ -55,7 +54,7 @@ QString ImaPicto(int n);
 QString pictogrammeKiosque(const QString& kiosque);
 
 /// The given fields of the current row, each trimmed (Null counting as ""), joined by single blanks.
-QString chaineChamps(const db::Recordset& rs, std::initializer_list<QStringView> champs);
+QString chaineChamps(const db::Recordset& rs, const QStringList& champs);
 /// The level string of the current row: Niveau1 trimmed, one blank, Niveau2 trimmed.
 QString ChaineNiveau(const db::Recordset& rs);
 

@@ -104,7 +104,7 @@ JobSheet::JobSheet(const StyleFiche& style, QWidget* parent)
 
     // The kiosque-title popup, over the lower right corner of the sheet.
     CadCommad[1] = cadreLegende(QStringLiteral("Intitulé du kiosque :"), 0xFF0000, 0xFFFFFF, sansSerif(8.25), this);
-    placer(CadCommad[1], QStringLiteral("CadCommad_1"), 6000, Hauteur - 1800, 4200, 1440);
+    placer(CadCommad[1], QStringLiteral("CadCommad_1"), 3600, Hauteur - 1800, 4200, 1440);
     EtiCommad[1] = new ClickLabel(CadCommad[1]);
     placer(EtiCommad[1], QStringLiteral("EtiCommad_1"), 120, 360, 3960, 960);
     habiller(EtiCommad[1], sansSerif(9.75), 0x00FFFF, 0xFF0000, false, Qt::AlignCenter);

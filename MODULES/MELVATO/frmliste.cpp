@@ -32,6 +32,7 @@ FrmListe::FrmListe(Platform& platform, const QString& nom, const jobdata::StyleF
             .arg(bgr(0xFF0000).name(), bgr(0xFFFFFF).name()));
     ListMetier->setCursor(Qt::PointingHandCursor);
     ListMetier->setSortingEnabled(false);
+    ListMetier->setUniformItemSizes(true);
     connect(ListMetier, &QListWidget::itemClicked, this, [this] { ListMetier_Click(); });
 
     const int basBoutons = HautFiche + jobdata::JobSheet::Hauteur - 660;
@@ -74,7 +75,6 @@ void FrmListe::Form_Unload()
 
 void FrmListe::remplirListe(const QStringList& titres)
 {
-    ListMetier->clear();
     ListMetier->addItems(titres);
 }
 

@@ -50,7 +50,7 @@ protected:
     FrmListe(Platform& platform, const QString& nom, const jobdata::StyleFiche& style);
     /// Opens the screen's connection and its recordset on table "Metiers".
     void ouvrirBase();
-    /// Replaces the list's lines.
+    /// Adds the lines of a scan to the (cleared) list.
     void remplirListe(const QStringList& titres);
 
     std::unique_ptr<db::Connection> m_connexion;

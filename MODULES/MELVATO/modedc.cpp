@@ -53,18 +53,16 @@ QStringList listerLettre(db::Recordset& rs, const QString& lettre)
 
 QString chaineCritere(const db::Recordset& rs, int mode)
 {
-    switch (mode) {
-    case 1:
-        return jobdata::chaineChamps(rs, { u"QuestInt1", u"QuestInt2" });
-    case 2:
-        return jobdata::chaineChamps(rs, { u"Interet1", u"Interet2", u"Interet3", u"Interet4" });
-    case 3:
-        return jobdata::chaineChamps(rs, { u"Secteur1", u"Secteur2" });
-    case 4:
-        return jobdata::chaineChamps(rs, { u"Niveau1", u"Niveau2", u"Niveau3" });
-    default:
+    // The fields searched by each mode, in the order they are joined.
+    static const std::array<QStringList, 4> champs { {
+        { QStringLiteral("QuestInt1"), QStringLiteral("QuestInt2") },
+        { QStringLiteral("Interet1"), QStringLiteral("Interet2"), QStringLiteral("Interet3"), QStringLiteral("Interet4") },
+        { QStringLiteral("Secteur1"), QStringLiteral("Secteur2") },
+        { QStringLiteral("Niveau1"), QStringLiteral("Niveau2"), QStringLiteral("Niveau3") },
+    } };
+    if (mode < 1 || mode > 4)
         return QString();
-    }
+    return jobdata::chaineChamps(rs, champs[mode - 1]);
 }
 
 QStringList listerCritere(db::Recordset& rs, int mode, const QString& code)
