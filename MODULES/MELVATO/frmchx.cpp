@@ -26,9 +26,7 @@ FrmChx::FrmChx(Platform& platform)
 {
     ouvrirBase();
 
-    Forme1 = new QFrame(this);
-    placer(Forme1, QStringLiteral("Forme1"), 240, 120, 12420, 660);
-    Forme1->setStyleSheet(QStringLiteral("QFrame#Forme1 { border: 2px solid %1; }").arg(bgr(0x0000FF).name()));
+    Forme1 = bandeTitre(660);
     Etiquette1 = new QLabel(QStringLiteral("L e   L e x i d o r   d e s   M é t i e r s"), Forme1);
     placer(Etiquette1, QStringLiteral("Etiquette1"), 0, 0, 12420, 660);
     Etiquette1->setFont(orvik::font(QStringLiteral("Arial"), 18, true, true));

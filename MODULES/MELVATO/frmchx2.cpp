@@ -20,9 +20,7 @@ FrmChx2::FrmChx2(Platform& platform)
 {
     ouvrirBase();
 
-    Forme1 = new QFrame(this);
-    placer(Forme1, QStringLiteral("Forme1"), 240, 240, 12420, 1200);
-    Forme1->setStyleSheet(QStringLiteral("QFrame#Forme1 { border: 2px solid %1; }").arg(bgr(0x0000FF).name()));
+    Forme1 = bandeTitre(1200);
     EtiTitre = new QLabel(Forme1);
     placer(EtiTitre, QStringLiteral("EtiTitre"), 120, 60, 12180, 1080);
     EtiTitre->setFont(orvik::font(QStringLiteral("Arial"), 13.5, true, true));

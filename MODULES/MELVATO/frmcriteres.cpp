@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <functional>
 
 namespace orvik::melvato {
 
@@ -30,14 +31,23 @@ QLabel* titre(const QString& texte, const QFont& police, QWidget* parent, int le
     return label;
 }
 
-ClickLabel* choixLabel(const Choix& choix, const QString& nom, const QFont& police, bool bordure, QWidget* parent)
+/// The choice labels of a panel: each placed at place(i), dressed in its colours, shown with
+/// the hand pointer, its click handed to clic(i).
+template <std::size_t N>
+void creerChoix(std::array<ClickLabel*, N>& labels, const std::array<Choix, N>& choix, const QString& nom,
+    const QFont& police, bool bordure, QWidget* panneau, const std::function<QRect(int)>& place,
+    const std::function<void(int)>& clic)
 {
-    auto* label = new ClickLabel(choix.legende.toString(), parent);
-    label->setObjectName(nom);
-    jobdata::habiller(label, police, choix.texte, choix.fond, bordure, Qt::AlignCenter);
-    label->setMargin(3); // long captions wrap instead of touching the border
-    label->setCursor(Qt::PointingHandCursor);
-    return label;
+    for (int i = 0; i < int(N); ++i) {
+        auto* label = new ClickLabel(choix[i].legende.toString(), panneau);
+        label->setObjectName(QStringLiteral("%1_%2").arg(nom).arg(i));
+        label->setGeometry(place(i));
+        jobdata::habiller(label, police, choix[i].texte, choix[i].fond, bordure, Qt::AlignCenter);
+        label->setMargin(3); // long captions wrap instead of touching the border
+        label->setCursor(Qt::PointingHandCursor);
+        QObject::connect(label, &ClickLabel::clicked, panneau, [clic, i] { clic(i); });
+        labels[i] = label;
+    }
 }
 
 } // namespace
@@ -159,14 +169,9 @@ FrmPerso::FrmPerso(Platform& platform)
         orvik::font(QStringLiteral("Arial"), 9.75, true), this, 600, 1200, 9300, 300);
 
     Picture1 = panneau(600, 1560, 9300, 4920);
-    const QFont police = orvik::font(QStringLiteral("Arial"), 12, true);
-    for (int i = 0; i < 12; ++i) {
-        const int colonne = i / 6;
-        const int ligne = i % 6;
-        EtiInt[i] = choixLabel(CategoriesInteret[i], QStringLiteral("EtiInt_%1").arg(i), police, true, Picture1);
-        EtiInt[i]->setGeometry(twipsRect(240 + colonne * 4500, 240 + ligne * 750, 4320, 600));
-        connect(EtiInt[i], &ClickLabel::clicked, this, [this, i] { EtiInt_Click(i); });
-    }
+    creerChoix(EtiInt, CategoriesInteret, QStringLiteral("EtiInt"), orvik::font(QStringLiteral("Arial"), 12, true), true,
+        Picture1, [](int i) { return twipsRect(240 + (i / 6) * 4500, 240 + (i % 6) * 750, 4320, 600); },
+        [this](int i) { EtiInt_Click(i); });
     Form_Load();
 }
 
@@ -184,15 +189,15 @@ FrmInteret::FrmInteret(Platform& platform)
         3300, 120, 6900, 900);
 
     Picture1 = panneau(240, 1200, 10020, 5280);
-    const QFont police = orvik::font(QStringLiteral("Arial"), 9.75, true);
-    for (int i = 0; i < 21; ++i) {
-        // 0 to 9 then 20 on the left, 10 to 19 on the right.
-        const int colonne = (i >= 10 && i <= 19) ? 1 : 0;
-        const int ligne = i == 20 ? 10 : i % 10;
-        EtiInt[i] = choixLabel(ActivitesInteret[i], QStringLiteral("EtiInt_%1").arg(i), police, false, Picture1);
-        EtiInt[i]->setGeometry(twipsRect(120 + colonne * 4950, 120 + ligne * 465, 4800, 390));
-        connect(EtiInt[i], &ClickLabel::clicked, this, [this, i] { EtiInt_Click(i); });
-    }
+    // 0 to 9 then 20 on the left, 10 to 19 on the right.
+    creerChoix(EtiInt, ActivitesInteret, QStringLiteral("EtiInt"), orvik::font(QStringLiteral("Arial"), 9.75, true),
+        false, Picture1,
+        [](int i) {
+            const int colonne = (i >= 10 && i <= 19) ? 1 : 0;
+            const int ligne = i == 20 ? 10 : i % 10;
+            return twipsRect(120 + colonne * 4950, 120 + ligne * 465, 4800, 390);
+        },
+        [this](int i) { EtiInt_Click(i); });
     Form_Load();
 }
 
@@ -213,14 +218,9 @@ FrmSecteur::FrmSecteur(Platform& platform)
         120, 6900, 900);
 
     Picture1 = panneau(240, 1200, 10020, 5280);
-    const QFont police = orvik::font(QStringLiteral("MS Sans Serif"), 8.25, true);
-    for (int i = 0; i < 20; ++i) {
-        const int colonne = i / 7;
-        const int ligne = i % 7;
-        EtiSec[i] = choixLabel(Secteurs[i], QStringLiteral("EtiSec_%1").arg(i), police, true, Picture1);
-        EtiSec[i]->setGeometry(twipsRect(120 + colonne * 3300, 120 + ligne * 735, 3240, 630));
-        connect(EtiSec[i], &ClickLabel::clicked, this, [this, i] { EtiSec_Click(i); });
-    }
+    creerChoix(EtiSec, Secteurs, QStringLiteral("EtiSec"), orvik::font(QStringLiteral("MS Sans Serif"), 8.25, true), true,
+        Picture1, [](int i) { return twipsRect(120 + (i / 7) * 3300, 120 + (i % 7) * 735, 3240, 630); },
+        [this](int i) { EtiSec_Click(i); });
     Form_Load();
 }
 

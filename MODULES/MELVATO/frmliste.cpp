@@ -73,6 +73,14 @@ void FrmListe::Form_Unload()
         db::FermerBase(m_metiers, m_connexion);
 }
 
+QFrame* FrmListe::bandeTitre(int hauteur)
+{
+    auto* bande = new QFrame(this);
+    placer(bande, QStringLiteral("Forme1"), 240, 120, 12420, hauteur);
+    bande->setStyleSheet(QStringLiteral("QFrame#Forme1 { border: 2px solid %1; }").arg(bgr(0x0000FF).name()));
+    return bande;
+}
+
 void FrmListe::remplirListe(const QStringList& titres)
 {
     ListMetier->addItems(titres);

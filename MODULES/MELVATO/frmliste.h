@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QFrame;
 class QGroupBox;
 class QListWidget;
 class QPushButton;
@@ -50,6 +51,8 @@ protected:
     FrmListe(Platform& platform, const QString& nom, const jobdata::StyleFiche& style);
     /// Opens the screen's connection and its recordset on table "Metiers".
     void ouvrirBase();
+    /// The red-bordered band at the top of the screen, of the given height in twips.
+    QFrame* bandeTitre(int hauteur);
     /// Adds the lines of a scan to the (cleared) list.
     void remplirListe(const QStringList& titres);
 
