@@ -21,6 +21,8 @@ enum ErrorNumber : int {
     TableNotFound = 3078,
     FieldNotFound = 3265,
     DamagedFile = 3343,
+    NoCurrentRecord = 3021, // a field read or a move past the end
+    ObjectClosed = 3704, // a closed recordset or connection used
 };
 
 /// The two ways of naming the file: relative to the current directory, or the current

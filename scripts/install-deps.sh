@@ -5,6 +5,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
     mdbtools mdbtools-dev libglib2.0-dev
+    locales
     fonts-liberation2 fonts-dejavu-core
     xvfb xauth imagemagick
 )

@@ -1,0 +1,48 @@
+#include "ecran.h"
+
+#include "platform.h"
+#include "units.h"
+
+#include <QKeyEvent>
+
+namespace orvik::melvato {
+
+Ecran::Ecran(Platform& platform, const QString& nom, int largeur, int hauteur, QWidget* parent)
+    : QDialog(parent)
+    , m_platform(platform)
+{
+    setObjectName(nom);
+    setWindowTitle(QStringLiteral("Le Lexidor des métiers"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+        | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(px(largeur), px(hauteur));
+}
+
+void Ecran::executer()
+{
+    for (;;) {
+        m_platform.showModal(this);
+        if (!m_etape)
+            return;
+        const auto etape = std::exchange(m_etape, {});
+        etape();
+    }
+}
+
+void Ecran::enchainer(std::function<void()> etape)
+{
+    m_etape = std::move(etape);
+    done(QDialog::Accepted);
+}
+
+void Ecran::keyPressEvent(QKeyEvent* event)
+{
+    // The screens are left through their own buttons, not with the Escape key.
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace orvik::melvato

@@ -1,0 +1,36 @@
+// The base of Melvato's screens: a fixed window shown modally through the platform.
+// A screen that hands over to another screen (the menu, the criterion screens) leaves its
+// own modal showing, runs that screen, then shows itself modally again: each round trip
+// returns to the same loop, so the chain of modal showings never grows.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+namespace orvik {
+class Platform;
+}
+
+namespace orvik::melvato {
+
+class Ecran : public QDialog {
+    Q_OBJECT
+public:
+    /// A fixed window of the given size in twips, titled "Le Lexidor des métiers".
+    Ecran(Platform& platform, const QString& nom, int largeur, int hauteur, QWidget* parent = nullptr);
+
+    /// Shows the screen modally, and again after each step it hands over, until it is left.
+    void executer();
+
+protected:
+    /// Hides the screen (its modal showing ends) and runs `etape` before showing it again.
+    void enchainer(std::function<void()> etape);
+    void keyPressEvent(QKeyEvent* event) override;
+
+    Platform& m_platform;
+
+private:
+    std::function<void()> m_etape;
+};
+
+} // namespace orvik::melvato

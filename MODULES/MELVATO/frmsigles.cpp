@@ -1,0 +1,99 @@
+#include "frmsigles.h"
+
+#include "database.h"
+#include "habillage.h"
+#include "modedc.h"
+#include "units.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace orvik::melvato {
+
+using jobdata::placer;
+
+FrmSigles::FrmSigles(Platform& platform, QWidget* owner)
+    : Ecran(platform, QStringLiteral("FrmSigles"), 8400, 5400, owner)
+{
+    setWindowTitle(QStringLiteral("Index Diplômes"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    jobdata::peindre(this, 0x000000, 0x000080);
+
+    Cadre1 = jobdata::cadrePlein(0x80FF80, this);
+    placer(Cadre1, QStringLiteral("Cadre1"), 45, 45, 8310, 5310);
+
+    EtiEntete = new QLabel(QStringLiteral("INDEX DIPLOMES"), Cadre1);
+    placer(EtiEntete, QStringLiteral("EtiEntete"), 120, 120, 8070, 360);
+    EtiEntete->setFont(orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true));
+    EtiEntete->setAlignment(Qt::AlignCenter);
+    jobdata::peindreTexte(EtiEntete, 0xFF0000);
+
+    ListDpl = new QListWidget(Cadre1);
+    placer(ListDpl, QStringLiteral("ListDpl"), 120, 600, 1920, 4560);
+    ListDpl->setFont(orvik::font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    ListDpl->setStyleSheet(QStringLiteral("QListWidget { background-color: %1; color: %2; }")
+            .arg(bgr(0xFFFF00).name(), bgr(0xFF0000).name()));
+    ListDpl->setCursor(Qt::PointingHandCursor);
+    connect(ListDpl, &QListWidget::itemClicked, this, [this] { ListDpl_Click(); });
+
+    EtiTitre = new QLabel(Cadre1);
+    placer(EtiTitre, QStringLiteral("EtiTitre"), 2220, 600, 5970, 1080);
+    EtiTitre->setFont(orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true));
+    EtiTitre->setAlignment(Qt::AlignCenter);
+    EtiTitre->setWordWrap(true);
+    jobdata::peindreTexte(EtiTitre, 0x0000FF);
+
+    EtiComm = new QLabel(Cadre1);
+    placer(EtiComm, QStringLiteral("EtiComm"), 2220, 1800, 5970, 2640);
+    EtiComm->setFont(orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true, true));
+    EtiComm->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    EtiComm->setWordWrap(true);
+    jobdata::peindreTexte(EtiComm, 0xFF00FF);
+
+    CmdOK = new QPushButton(QStringLiteral("OK"), Cadre1);
+    placer(CmdOK, QStringLiteral("CmdOK"), 4560, 4680, 1290, 480);
+    CmdOK->setFont(orvik::font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    CmdOK->setAutoDefault(false);
+    connect(CmdOK, &QPushButton::clicked, this, &FrmSigles::CmdOK_Click);
+
+    Form_Load();
+}
+
+FrmSigles::~FrmSigles()
+{
+    Form_Unload();
+}
+
+void FrmSigles::Form_Load()
+{
+    ListDpl->clear();
+    m_connexion = std::make_unique<db::Connection>(db::DataSource::Relative);
+    m_sigles = std::make_unique<db::Recordset>(*m_connexion, QStringLiteral("N_TYPDPL"));
+    ListDpl->addItems(listerSigles(*m_sigles));
+    EtiTitre->setText(QStringLiteral("Clique sur un diplôme de la liste"));
+    EtiComm->clear();
+}
+
+void FrmSigles::ListDpl_Click()
+{
+    const int i = ListDpl->currentRow();
+    if (i < 0 || i >= MaxSigles)
+        return;
+    EtiTitre->setText(MODEDC::IntituleSigle[i]);
+    EtiComm->setText(MODEDC::CommentSigle[i]);
+}
+
+void FrmSigles::CmdOK_Click()
+{
+    done(QDialog::Accepted);
+    Form_Unload();
+}
+
+void FrmSigles::Form_Unload()
+{
+    if (m_sigles || m_connexion)
+        db::FermerBase(m_sigles, m_connexion);
+}
+
+} // namespace orvik::melvato

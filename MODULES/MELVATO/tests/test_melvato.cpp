@@ -1,0 +1,591 @@
+// Melvato's screens on small Jet 4 files: the letter index, the criterion searches, the
+// filtered list, the acronym index and the menu's round trips.
+#include "database.h"
+#include "domaines.h"
+#include "fakeplatform.h"
+#include "frmchx.h"
+#include "frmchx2.h"
+#include "frmcriteres.h"
+#include "frmmenu.h"
+#include "frmsigles.h"
+#include "jobfixture.h"
+#include "jobsheet.h"
+#include "modedc.h"
+#include "application.h"
+#include "units.h"
+#include "widgets.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using namespace orvik;
+using namespace orvik::melvato;
+using namespace Qt::StringLiterals;
+using testing::metier;
+
+namespace {
+
+QStringList lignes(const QListWidget* liste)
+{
+    QStringList out;
+    for (int i = 0; i < liste->count(); ++i)
+        out << liste->item(i)->text();
+    return out;
+}
+
+QColor fond(const QWidget* w)
+{
+    return w->palette().color(QPalette::Window);
+}
+
+/// The jobs of the criterion cases: each row holds the code ART in one vocabulary only.
+QList<QList<QVariant>> metiersCriteres()
+{
+    return {
+        metier(u"PEINTRE"_s, { { u"QuestInt1"_s, u"ART"_s }, { u"Niveau1"_s, u"BEP"_s } }),
+        metier(u"ANIMATEUR"_s, { { u"Interet3"_s, u" ART "_s }, { u"QuestInt2"_s, u"REL1"_s } }),
+        metier(u"DECORATEUR"_s, { { u"Secteur2"_s, u"ART"_s }, { u"Commentaires"_s, u"Il décore."_s } }),
+        metier(u"VENDEUR"_s, { { u"Interet1"_s, u"COMM"_s }, { u"Secteur1"_s, u"COMM"_s } }),
+        metier(u"CHERCHEUR"_s, { { u"Niveau3"_s, u"B5"_s }, { u"Interet4"_s, u"RECH"_s } }),
+        metier(u"SANS INTERET"_s, { { u"QuestInt1"_s, u"SCI"_s } }),
+        metier(QVariant(), { { u"QuestInt1"_s, u"ART"_s }, { u"Interet1"_s, u"ART"_s } }),
+        metier(u"CUISINIER"_s, { { u"Niveau1"_s, u" BEP "_s }, { u"Niveau2"_s, u"BAC"_s }, { u"Interet2"_s, u"MANU"_s } }),
+    };
+}
+
+/// Drives the modal screens one after another; records the deepest nesting of modal showings.
+struct Scenario {
+    FakePlatform& platform;
+    QList<std::function<void(QDialog*)>> etapes;
+    int profondeur = 0;
+    int profondeurMax = 0;
+    QStringList ecrans;
+
+    explicit Scenario(FakePlatform& p)
+        : platform(p)
+    {
+        platform.onModal = [this](QDialog* ecran) {
+            ++profondeur;
+            profondeurMax = std::max(profondeurMax, profondeur);
+            ecrans << ecran->objectName();
+            if (!etapes.isEmpty())
+                etapes.takeFirst()(ecran);
+            --profondeur;
+            return 0;
+        };
+    }
+    ~Scenario() { platform.onModal = nullptr; }
+};
+
+} // namespace
+
+class TestMelvato : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { initialiseSuite(); }
+    void init()
+    {
+        MODEDC::IndexLettre = 0;
+        MODEDC::TypeRecherche = 0;
+    }
+
+    void lettreListeEtEnregistrementsAlignes();
+    void limiteDe401();
+    void titresSansLettre();
+    void premierClicRemetARouge();
+    void lettrePendantLaFiche();
+    void nouvelleVisiteRepartDeZero();
+
+    void criteres_data();
+    void criteres();
+    void critereNullEtBlancs();
+    void niveau3SansBadge();
+    void vendreGardeSonBlanc();
+    void codesDesCategoriesSontLesDomaines();
+    void styleDesDeuxFiches();
+
+    void indexDiplomesGriseOk();
+    void indexSigles();
+
+    void allersRetoursDuMenu();
+    void ecranCritereRevientSansCadreDeChargement();
+    void fermerUneListeFermeSaConnexion();
+    void baseAbsenteEchoue();
+};
+
+void TestMelvato::lettreListeEtEnregistrementsAlignes()
+{
+    testing::BaseTemporaire base({ testing::tableMetiers({
+        metier(u"ABATTEUR"_s, { { u"Commentaires"_s, u"c1"_s }, { u"Etudes"_s, u"e1"_s }, { u"Numéro kiosque"_s, u"1"_s },
+                                 { u"Niveau1"_s, u" BEP"_s }, { u"Niveau2"_s, u"BAC "_s } }),
+        metier(u"BOULANGER"_s, { { u"Commentaires"_s, u"pain"_s } }),
+        metier(u"ACTEUR"_s, { { u"Niveau2"_s, u"B3"_s } }),
+        metier(u"AGENT"_s, { { u"Commentaires"_s, u"c3"_s }, { u"Numéro kiosque"_s, u"18"_s } }),
+    }) });
+    FakePlatform platform;
+    FrmChx ecran(platform);
+    QVERIFY(ecran.CadList->isHidden());
+    QVERIFY(!ecran.CadConsi->isHidden());
+    QCOMPARE(db::Connection::openCount(), 1);
+
+    ecran.EtiLettre_Click(0);
+    QCOMPARE(MODEDC::LettreChoisie, u"A"_s);
+    QCOMPARE(lignes(ecran.ListMetier), (QStringList { u"ABATTEUR"_s, u"ACTEUR"_s, u"AGENT"_s }));
+    QVERIFY(!ecran.CadList->isHidden());
+    QVERIFY(ecran.CadConsi->isHidden());
+    const QStringList commentaires { u"c1"_s, QString(), u"c3"_s };
+    const QStringList etudes { u"e1"_s, QString(), QString() };
+    const QStringList kiosques { u"1"_s, u" "_s, u"18"_s };
+    const QStringList niveaux { u"BEP BAC"_s, u" B3"_s, u" "_s };
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(MODEDC::ListeCommentaire[i], commentaires[i]);
+        QCOMPARE(MODEDC::ListeEtudes[i], etudes[i]);
+        QCOMPARE(MODEDC::ListeKiosque[i], kiosques[i]);
+        QCOMPARE(MODEDC::ListeNiveau[i], niveaux[i]);
+    }
+    QCOMPARE(platform.logged(u"pointer"_s).last(), u"pointer:default"_s);
+
+    // The sheet of the third line.
+    ecran.ListMetier->setCurrentRow(2);
+    ecran.ListMetier_Click();
+    QCOMPARE(ecran.Fiche->EtiMetier->text(), u"AGENT"_s);
+    QCOMPARE(ecran.Fiche->EtiComm->text(), u"c3"_s);
+    QCOMPARE(ecran.Fiche->ImaKiosque->pictureName(), u"kiosque/picto18"_s);
+    QVERIFY(ecran.CadList->isHidden() && ecran.CmdQuit->isHidden() && ecran.DesQuit->isHidden());
+
+    // Every row is scanned again on each click; a letter without a job gives an empty list.
+    ecran.EtiLettre_Click(20);
+    QCOMPARE(ecran.ListMetier->count(), 0);
+    ecran.EtiLettre_Click(1);
+    QCOMPARE(lignes(ecran.ListMetier), QStringList { u"BOULANGER"_s });
+    QCOMPARE(MODEDC::ListeCommentaire[0], u"pain"_s);
+}
+
+void TestMelvato::limiteDe401()
+{
+    QList<QList<QVariant>> rows;
+    for (int i = 0; i < 402; ++i) {
+        rows << metier(u"A%1"_s.arg(i, 3, 10, QLatin1Char('0')), { { u"Etudes"_s, u"E%1"_s.arg(i) } });
+        if (i == 200)
+            rows << metier(u"BOUCHER"_s);
+    }
+    testing::BaseTemporaire base({ testing::tableMetiers(rows) });
+    FakePlatform platform;
+    FrmChx ecran(platform);
+    ecran.EtiLettre_Click(0);
+    QCOMPARE(ecran.ListMetier->count(), 401);
+    QCOMPARE(ecran.ListMetier->item(400)->text(), u"A400"_s);
+    for (int i : { 0, 200, 201, 400 }) {
+        QCOMPARE(ecran.ListMetier->item(i)->text(), u"A%1"_s.arg(i, 3, 10, QLatin1Char('0')));
+        QCOMPARE(MODEDC::ListeEtudes[i], u"E%1"_s.arg(i));
+    }
+    // The last line's sheet shows its own record.
+    ecran.ListMetier->setCurrentRow(400);
+    ecran.ListMetier_Click();
+    QCOMPARE(ecran.Fiche->EtiComm2->text(), u"E400"_s);
+}
+
+void TestMelvato::titresSansLettre()
+{
+    testing::BaseTemporaire base({ testing::tableMetiers({
+        metier(u"avocat"_s),
+        metier(u"Électricien"_s),
+        metier(QVariant()),
+        metier(u""_s),
+        metier(u"AVOCAT"_s),
+        metier(u"ELECTRICIEN"_s),
+    }) });
+    FakePlatform platform;
+    FrmChx ecran(platform);
+    QStringList tout;
+    for (int i = 0; i < int(Lettres.size()); ++i) {
+        ecran.EtiLettre_Click(i);
+        tout << lignes(ecran.ListMetier);
+    }
+    QCOMPARE(tout, (QStringList { u"AVOCAT"_s, u"ELECTRICIEN"_s }));
+}
+
+void TestMelvato::premierClicRemetARouge()
+{
+    testing::BaseTemporaire base({ testing::tableMetiers({ metier(u"CHEF"_s) }) });
+    FakePlatform platform;
+    FrmChx ecran(platform);
+    const QColor rouge = bgr(0x0000FF), bleu = bgr(0xFF0000);
+    for (ClickLabel* lettre : ecran.EtiLettre)
+        QCOMPARE(fond(lettre), rouge);
+    ecran.EtiLettre_Click(2);
+    QCOMPARE(fond(ecran.EtiLettre[0]), rouge);
+    QCOMPARE(fond(ecran.EtiLettre[2]), bleu);
+    QCOMPARE(MODEDC::IndexLettre, short(2));
+    ecran.EtiLettre_Click(5);
+    QCOMPARE(fond(ecran.EtiLettre[2]), rouge);
+    QCOMPARE(fond(ecran.EtiLettre[5]), bleu);
+    int bleues = 0;
+    for (ClickLabel* lettre : ecran.EtiLettre)
+        bleues += fond(lettre) == bleu;
+    QCOMPARE(bleues, 1);
+    QVERIFY(platform.log.indexOf(u"pointer:hourglass"_s) >= 0);
+}
+
+void TestMelvato::lettrePendantLaFiche()
+{
+    std::unique_ptr<testing::BaseTemporaire> base(new testing::BaseTemporaire({
+        testing::tableMetiers({ metier(u"ARTISAN"_s, { { u"Numéro kiosque"_s, u"12"_s }, { u"Niveau1"_s, u"B7"_s } }) }),
+        testing::tableCodeOnisep({ { u"12"_s, u"Mode, textile et artisanat d'art"_s } }),
+    }));
+    FakePlatform platform;
+    FrmChx ecran(platform);
+    ecran.EtiLettre_Click(0);
+    ecran.ListMetier->setCurrentRow(0);
+    ecran.ListMetier_Click();
+    ecran.Fiche->ImaKiosque_Click();
+    QCOMPARE(ecran.Fiche->EtiCommad[1]->text(), u"Mode, textile et artisanat d'art"_s);
+    ecran.EtiLettre_Click(1);
+    auto* f = ecran.Fiche;
+    for (QWidget* w : std::initializer_list<QWidget*> { f->CadComm, f->CmdOK, f->DesOK, f->CmdDpl, f->LabPlusLoin,
+             f->CadComm2[1], f->CadCommad[1], f->EtiNiv[7] })
+        QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
+    QVERIFY(!ecran.CadList->isHidden() && !ecran.CmdQuit->isHidden() && !ecran.DesQuit->isHidden());
+}
+
+void TestMelvato::nouvelleVisiteRepartDeZero()
+{
+    testing::BaseTemporaire base({ testing::tableMetiers({ metier(u"CHEF"_s) }) });
+    FakePlatform platform;
+    {
+        FrmChx ecran(platform);
+        ecran.EtiLettre_Click(7);
+    }
+    QCOMPARE(MODEDC::IndexLettre, short(7));
+    FrmChx ecran(platform);
+    for (ClickLabel* lettre : ecran.EtiLettre)
+        QCOMPARE(fond(lettre), bgr(0x0000FF));
+    QVERIFY(!ecran.CadConsi->isHidden());
+    QVERIFY(ecran.CadList->isHidden());
+    ecran.EtiLettre_Click(2);
+    QCOMPARE(fond(ecran.EtiLettre[7]), bgr(0x0000FF));
+    QCOMPARE(lignes(ecran.ListMetier), QStringList { u"CHEF"_s });
+}
+
+void TestMelvato::criteres_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("attendus");
+    QTest::newRow("ART categorie") << 1 << u"ART"_s << QStringList { u"PEINTRE"_s };
+    QTest::newRow("ART activite") << 2 << u"ART"_s << QStringList { u"ANIMATEUR"_s };
+    QTest::newRow("ART secteur") << 3 << u"ART"_s << QStringList { u"DECORATEUR"_s };
+    QTest::newRow("COMM activite") << 2 << u"COMM"_s << QStringList { u"VENDEUR"_s };
+    QTest::newRow("COMM secteur") << 3 << u"COMM"_s << QStringList { u"VENDEUR"_s };
+    QTest::newRow("REL1 categorie") << 1 << u"REL1"_s << QStringList { u"ANIMATEUR"_s };
+    QTest::newRow("B5 en Niveau3") << 4 << u"B5"_s << QStringList { u"CHERCHEUR"_s };
+    QTest::newRow("BEP") << 4 << u"BEP"_s << QStringList { u"PEINTRE"_s, u"CUISINIER"_s };
+    QTest::newRow("aucun") << 3 << u"TRAN"_s << QStringList {};
+}
+
+void TestMelvato::criteres()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, code);
+    QFETCH(QStringList, attendus);
+    testing::BaseTemporaire base({ testing::tableMetiers(metiersCriteres()) });
+    FakePlatform platform;
+    MODEDC::TypeRecherche = short(mode);
+    MODEDC::CodeRecherche = code;
+    MODEDC::TitreListe = u"Titre"_s;
+    FrmChx2 ecran(platform);
+    QCOMPARE(lignes(ecran.ListMetier), attendus);
+    QCOMPARE(ecran.EtiTitre->text(), u"Titre"_s);
+    QVERIFY(!ecran.CadList->isHidden());
+    QVERIFY(ecran.Fiche->CadComm->isHidden() && ecran.Fiche->CmdOK->isHidden());
+    QCOMPARE(platform.pointer(), Pointer::Default);
+}
+
+void TestMelvato::critereNullEtBlancs()
+{
+    testing::BaseTemporaire base({ testing::tableMetiers(metiersCriteres()) });
+    FakePlatform platform;
+    // The job whose activity fields are all Null is listed by no activity.
+    for (const Choix& choix : ActivitesInteret) {
+        MODEDC::TypeRecherche = 2;
+        MODEDC::CodeRecherche = choix.code.toString();
+        FrmChx2 ecran(platform);
+        QVERIFY(!lignes(ecran.ListMetier).contains(u"SANS INTERET"_s));
+        QVERIFY(!lignes(ecran.ListMetier).contains(u"PEINTRE"_s));
+    }
+    // Null texts are one blank in this list.
+    MODEDC::TypeRecherche = 3;
+    MODEDC::CodeRecherche = u"ART"_s;
+    FrmChx2 ecran(platform);
+    QCOMPARE(MODEDC::ListeCommentaire[0], u"Il décore."_s);
+    QCOMPARE(MODEDC::ListeEtudes[0], u" "_s);
+    QCOMPARE(MODEDC::ListeKiosque[0], u" "_s);
+    QCOMPARE(MODEDC::ListeNiveau[0], u" "_s);
+    MODEDC::TypeRecherche = 1;
+    FrmChx2 autre(platform);
+    QCOMPARE(MODEDC::ListeCommentaire[0], u" "_s);
+}
+
+void TestMelvato::niveau3SansBadge()
+{
+    testing::BaseTemporaire base({ testing::tableMetiers(metiersCriteres()) });
+    FakePlatform platform;
+    MODEDC::TypeRecherche = 4;
+    MODEDC::CodeRecherche = u"B5"_s;
+    FrmChx2 ecran(platform);
+    ecran.ListMetier->setCurrentRow(0);
+    ecran.ListMetier_Click();
+    for (QLabel* badge : ecran.Fiche->EtiNiv)
+        QVERIFY(badge->isHidden());
+
+    // "BEP / CAP" lists the jobs holding BEP; their sheet lights "CAP".
+    MODEDC::CodeRecherche = u"BEP"_s;
+    FrmChx2 bep(platform);
+    bep.ListMetier->setCurrentRow(1);
+    bep.ListMetier_Click();
+    QCOMPARE(bep.Fiche->EtiMetier->text(), u"CUISINIER"_s);
+    QVERIFY(!bep.Fiche->EtiNiv[1]->isHidden());
+    QCOMPARE(bep.Fiche->EtiNiv[1]->text(), u"CAP"_s);
+    QVERIFY(!bep.Fiche->EtiNiv[2]->isHidden());
+}
+
+void TestMelvato::vendreGardeSonBlanc()
+{
+    testing::BaseTemporaire base({ testing::tableMetiers(metiersCriteres()) });
+    FakePlatform platform;
+    Scenario scenario(platform);
+    MODEDC::TypeRecherche = 2;
+    FrmInteret ecran(platform);
+    QString titre;
+    QStringList liste;
+    bool cadreChargeVu = false;
+    scenario.etapes << [&](QDialog*) { ecran.EtiInt_Click(10); }
+                    << [&](QDialog* d) {
+                           auto* chx2 = qobject_cast<FrmChx2*>(d);
+                           QVERIFY(chx2);
+                           titre = chx2->EtiTitre->text();
+                           liste = lignes(chx2->ListMetier);
+                           cadreChargeVu = !ecran.CadCharge->isHidden() && ecran.isHidden();
+                       };
+    ecran.executer();
+    QCOMPARE(titre, u"Métiers où l'on doit... VENDRE "_s);
+    QCOMPARE(MODEDC::TitreListe, u"Métiers où l'on doit... VENDRE "_s);
+    QCOMPARE(MODEDC::CodeRecherche, u"COMM"_s);
+    QCOMPARE(liste, QStringList { u"VENDEUR"_s });
+    QVERIFY(cadreChargeVu);
+    QCOMPARE(ecran.EtiCtrl->text(), u"VENDRE "_s);
+}
+
+void TestMelvato::codesDesCategoriesSontLesDomaines()
+{
+    QCOMPARE(int(CategoriesInteret.size()), interests::NombreDomaines);
+    for (int i = 0; i < interests::NombreDomaines; ++i)
+        QCOMPARE(CategoriesInteret[i].code, interests::Domaines[i].codeBase);
+    QCOMPARE(interests::indexParCodeBase(u"TEC2"), 8);
+    QCOMPARE(interests::indexParCodeScore(u"AD1"), 9);
+    QVERIFY(interests::definition(interests::Domaines[7]).contains(u"fabrication. \r\n\r\nCet"));
+    QVERIFY(!interests::definition(interests::Domaines[6]).contains(u'\r'));
+}
+
+void TestMelvato::styleDesDeuxFiches()
+{
+    testing::BaseTemporaire base({ testing::tableMetiers({ metier(u"A234567890123456789012345678901"_s,
+        { { u"QuestInt1"_s, u"SCI"_s } }) }) });
+    FakePlatform platform;
+    MODEDC::TypeRecherche = 1;
+    MODEDC::CodeRecherche = u"SCI"_s;
+    FrmChx2 chx2(platform);
+    chx2.ListMetier->setCurrentRow(0);
+    chx2.ListMetier_Click();
+    QCOMPARE(chx2.Fiche->EtiMetier->font().pointSizeF(), 9.75);
+    QCOMPARE(chx2.Fiche->EtiTitrNiv->text(), u"Etudes et Diplôme(s)  :"_s);
+    FrmChx chx(platform);
+    chx.EtiLettre_Click(0);
+    chx.ListMetier->setCurrentRow(0);
+    chx.ListMetier_Click();
+    QCOMPARE(chx.Fiche->EtiMetier->font().pointSizeF(), 13.5);
+    QCOMPARE(chx.Fiche->EtiTitrNiv->text(), u"Etudes et Diplôme(s) :"_s);
+}
+
+void TestMelvato::indexDiplomesGriseOk()
+{
+    testing::BaseTemporaire base({ testing::tableMetiers({ metier(u"AGENT"_s) }),
+        testing::tableTypDpl({ { u"CAP"_s, u"Certificat d'aptitude professionnelle"_s, u"En deux ans."_s } }) });
+    FakePlatform platform;
+    Scenario scenario(platform);
+    FrmChx ecran(platform);
+    ecran.EtiLettre_Click(0);
+    ecran.ListMetier->setCurrentRow(0);
+    ecran.ListMetier_Click();
+    bool okGrise = false;
+    int connexions = 0;
+    scenario.etapes << [&](QDialog* d) {
+        okGrise = !ecran.Fiche->CmdOK->isEnabled();
+        connexions = db::Connection::openCount();
+        auto* sigles = qobject_cast<FrmSigles*>(d);
+        QVERIFY(sigles);
+        QCOMPARE(sigles->parentWidget(), &ecran);
+        sigles->CmdOK_Click();
+        QVERIFY(sigles->isHidden());
+    };
+    QTest::mouseClick(ecran.Fiche->CmdDpl, Qt::LeftButton);
+    QCOMPARE(scenario.ecrans, QStringList { u"FrmSigles"_s });
+    QVERIFY(okGrise);
+    QCOMPARE(connexions, 2);
+    QVERIFY(ecran.Fiche->CmdOK->isEnabled());
+    QCOMPARE(db::Connection::openCount(), 1);
+    QVERIFY(!ecran.Fiche->CadComm->isHidden());
+}
+
+void TestMelvato::indexSigles()
+{
+    QList<QList<QVariant>> rows;
+    for (int i = 0; i < 33; ++i)
+        rows << QList<QVariant> { u"S%1"_s.arg(i), u"Titre %1"_s.arg(i), u"Explication %1"_s.arg(i) };
+    rows[3] = { u"BTS"_s, QVariant(), QVariant() };
+    testing::BaseTemporaire base({ testing::tableTypDpl(rows) });
+    FakePlatform platform;
+    FrmSigles index(platform, nullptr);
+    QCOMPARE(index.ListDpl->count(), 31);
+    QCOMPARE(index.ListDpl->item(30)->text(), u"S30"_s);
+    QCOMPARE(index.EtiTitre->text(), u"Clique sur un diplôme de la liste"_s);
+    QCOMPARE(index.EtiComm->text(), QString());
+    index.ListDpl->setCurrentRow(30);
+    index.ListDpl_Click();
+    QCOMPARE(index.EtiTitre->text(), u"Titre 30"_s);
+    QCOMPARE(index.EtiComm->text(), u"Explication 30"_s);
+    index.ListDpl->setCurrentRow(3);
+    index.ListDpl_Click();
+    QCOMPARE(index.EtiTitre->text(), u" "_s);
+    QCOMPARE(index.EtiComm->text(), u" "_s);
+    QCOMPARE(db::Connection::openCount(), 1);
+    index.CmdOK_Click();
+    QCOMPARE(db::Connection::openCount(), 0);
+}
+
+void TestMelvato::allersRetoursDuMenu()
+{
+    testing::BaseTemporaire base({ testing::tableMetiers(metiersCriteres()) });
+    FakePlatform platform;
+    Scenario scenario(platform);
+    FrmMenu menu(platform);
+    const QStringList ecrans { u"FrmChx"_s, u"FrmPerso"_s, u"FrmInteret"_s, u"FrmSecteur"_s, u"FrmNiv"_s };
+    QStringList attendus;
+    int verifies = 0;
+    const int allersRetours = 100;
+    for (int k = 0; k < allersRetours; ++k) {
+        const int i = k % 5;
+        const bool parIcone = (k / 5) % 2 == 1;
+        scenario.etapes << [&, i, parIcone](QDialog* d) {
+            QCOMPARE(d, &menu);
+            MODEDC::TypeRecherche = 9;
+            if (parIcone)
+                QTest::mouseClick(menu.ImaOpt[i], Qt::LeftButton);
+            else
+                QTest::mouseClick(menu.CmdOpt[i], Qt::LeftButton);
+        };
+        scenario.etapes << [&, i](QDialog* d) {
+            QCOMPARE(d->objectName(), ecrans[i]);
+            QVERIFY(menu.isHidden());
+            QCOMPARE(MODEDC::TypeRecherche, short(i == 0 ? 9 : i));
+            QCOMPARE(platform.pointer(), Pointer::Default);
+            QCOMPARE(platform.log.mid(platform.log.size() - 3, 1), QStringList { u"pointer:hourglass"_s });
+            d->close();
+            ++verifies;
+        };
+        attendus << u"FrmMenu"_s << ecrans[i];
+    }
+    scenario.etapes << [&](QDialog*) { QTest::mouseClick(menu.DesQuit, Qt::LeftButton); };
+    attendus << u"FrmMenu"_s;
+    QVERIFY_THROWS_EXCEPTION(ProgramEnded, menu.executer());
+    QCOMPARE(verifies, allersRetours);
+    QCOMPARE(scenario.ecrans, attendus);
+    QCOMPARE(scenario.profondeurMax, 1); // every round trip returns to the same loop
+    QCOMPARE(db::Connection::openCount(), 0);
+
+    // "Quitter" ends at once as well; the close box leaves the menu's loop.
+    scenario.etapes << [&](QDialog*) { menu.CmdQuit_Click(); };
+    QVERIFY_THROWS_EXCEPTION(ProgramEnded, menu.executer());
+    scenario.etapes << [&](QDialog*) { menu.close(); };
+    menu.executer();
+}
+
+void TestMelvato::ecranCritereRevientSansCadreDeChargement()
+{
+    testing::BaseTemporaire base({ testing::tableMetiers(metiersCriteres()) });
+    FakePlatform platform;
+    Scenario scenario(platform);
+    MODEDC::TypeRecherche = 3;
+    FrmSecteur ecran(platform);
+    QVERIFY(ecran.CadCharge->isHidden());
+    QStringList listes;
+    int connexions = -1;
+    auto choisir = [&](int i) {
+        return [&, i](QDialog*) { ecran.EtiSec_Click(i); };
+    };
+    auto lire = [&](QDialog* d) {
+        listes << qobject_cast<FrmChx2*>(d)->EtiTitre->text();
+        connexions = db::Connection::openCount();
+        d->close();
+    };
+    scenario.etapes << choisir(13) << lire << [&](QDialog* d) {
+        QCOMPARE(d, &ecran);
+        QVERIFY(ecran.CadCharge->isHidden());
+        QCOMPARE(db::Connection::openCount(), 0);
+        ecran.EtiSec_Click(19);
+    } << lire << [&](QDialog*) { ecran.CmdRetour_Click(); };
+    ecran.executer();
+    QCOMPARE(listes, (QStringList { u"Métiers du secteur : Transports"_s,
+                         u"Métiers du secteur : Métiers d'art - Art de la scène - Audiovisuel"_s }));
+    QCOMPARE(MODEDC::CodeRecherche, u"ART"_s);
+    QCOMPARE(connexions, 1);
+    QCOMPARE(scenario.ecrans,
+        (QStringList { u"FrmSecteur"_s, u"FrmChx2"_s, u"FrmSecteur"_s, u"FrmChx2"_s, u"FrmSecteur"_s }));
+    QCOMPARE(scenario.profondeurMax, 1);
+}
+
+void TestMelvato::fermerUneListeFermeSaConnexion()
+{
+    testing::BaseTemporaire base({ testing::tableMetiers(metiersCriteres()) });
+    FakePlatform platform;
+    {
+        FrmChx ecran(platform);
+        QCOMPARE(db::Connection::openCount(), 1);
+        ecran.EtiLettre_Click(0);
+        ecran.CmdQuit_Click();
+        QVERIFY(ecran.isHidden());
+    }
+    QCOMPARE(db::Connection::openCount(), 0);
+    {
+        MODEDC::TypeRecherche = 1;
+        MODEDC::CodeRecherche = u"ART"_s;
+        FrmChx2 ecran(platform);
+        QCOMPARE(db::Connection::openCount(), 1);
+    }
+    QCOMPARE(db::Connection::openCount(), 0);
+}
+
+void TestMelvato::baseAbsenteEchoue()
+{
+    QTemporaryDir vide;
+    const QString ancien = QDir::currentPath();
+    QDir::setCurrent(vide.path());
+    FakePlatform platform;
+    bool echec = false;
+    try {
+        FrmChx ecran(platform);
+    } catch (const Failure&) {
+        echec = true;
+    }
+    QDir::setCurrent(ancien);
+    QVERIFY(echec);
+    QCOMPARE(db::Connection::openCount(), 0);
+}
+
+QTEST_MAIN(TestMelvato)
+#include "test_melvato.moc"

@@ -1,0 +1,286 @@
+#include "database.h"
+
+#include "mdbreader.h"
+
+#include <QCollator>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+
+namespace orvik::db {
+
+namespace {
+
+int g_openConnections = 0;
+
+Failure closedObject()
+{
+    return Failure(ObjectClosed, QStringLiteral("Opération impossible : l'objet est fermé."));
+}
+
+bool isText(const QVariant& v) { return v.metaType().id() == QMetaType::QString; }
+
+double asNumber(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Bool: return v.toBool() ? -1.0 : 0.0; // the database's True is -1
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        const qint64 days = QDate(1899, 12, 30).daysTo(dt.date());
+        const double fraction = dt.time().msecsSinceStartOfDay() / 86400000.0;
+        return days >= 0 ? double(days) + fraction : double(days) - fraction;
+    }
+    case QMetaType::QString: {
+        QString s = v.toString().trimmed();
+        s.replace(u',', u'.');
+        return s.toDouble();
+    }
+    default: return v.toDouble();
+    }
+}
+
+// Equality as the database tests it: texts without regard to case, other values by value.
+bool sameValue(const QVariant& field, const QVariant& wanted)
+{
+    if (field.isNull() || wanted.isNull())
+        return false;
+    if (isText(field) || isText(wanted)) {
+        if (isText(field) && isText(wanted))
+            return field.toString().compare(wanted.toString(), Qt::CaseInsensitive) == 0;
+        bool ok = false;
+        const double w = isText(wanted) ? QString(wanted.toString()).replace(u',', u'.').toDouble(&ok) : asNumber(wanted);
+        const double f = isText(field) ? QString(field.toString()).replace(u',', u'.').toDouble(&ok) : asNumber(field);
+        return (ok || (!isText(wanted) && !isText(field))) && f == w;
+    }
+    return asNumber(field) == asNumber(wanted);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- Connection
+
+struct Connection::Impl {
+    QString path;
+    std::unique_ptr<detail::MdbReader> reader;
+};
+
+Connection::Connection(DataSource source)
+    : d(std::make_unique<Impl>())
+{
+    d->path = source == DataSource::Relative ? DatabaseFileName : QDir::currentPath() + u'/' + DatabaseFileName;
+    if (!QFileInfo(d->path).isFile())
+        throw Failure(FileNotFound, QStringLiteral("Le fichier « %1 » est introuvable.").arg(d->path));
+    d->reader = std::make_unique<detail::MdbReader>(d->path);
+    ++g_openConnections;
+}
+
+Connection::~Connection() { close(); }
+
+void Connection::close()
+{
+    if (d->reader) {
+        d->reader.reset();
+        --g_openConnections;
+    }
+}
+
+bool Connection::isOpen() const { return d->reader != nullptr; }
+QString Connection::filePath() const { return d->path; }
+int Connection::openCount() { return g_openConnections; }
+
+// ---------------------------------------------------------------- Recordset
+
+struct Recordset::Impl {
+    detail::TableData data;
+    QHash<QString, int> fieldIndex; // case-folded name -> column
+    int position = 0;
+    bool open = true;
+
+    void load(Connection& connection, const QString& table)
+    {
+        if (!connection.isOpen())
+            throw closedObject();
+        data = connection.impl()->reader->read(table);
+        for (int i = 0; i < data.fields.size(); ++i)
+            fieldIndex.insert(data.fields[i].toCaseFolded(), i);
+    }
+
+    int column(const QString& field) const
+    {
+        if (!open)
+            throw closedObject();
+        const auto it = fieldIndex.constFind(field.toCaseFolded());
+        if (it == fieldIndex.constEnd())
+            throw Failure(FieldNotFound,
+                QStringLiteral("Le champ « %1 » est introuvable dans la table « %2 ».").arg(field, data.name));
+        return *it;
+    }
+
+    const QVariant& current(const QString& field) const
+    {
+        const int c = column(field);
+        if (position >= data.rows.size())
+            throw Failure(NoCurrentRecord, QStringLiteral("Aucun enregistrement en cours (fin de la table « %1 »).").arg(data.name));
+        return data.rows[position][c];
+    }
+};
+
+Recordset::Recordset()
+    : d(std::make_unique<Impl>())
+{
+}
+
+Recordset::Recordset(Connection& connection, const QString& table)
+    : Recordset()
+{
+    d->load(connection, table);
+}
+
+Recordset::~Recordset() = default;
+
+std::unique_ptr<Recordset> Recordset::ordered(Connection& connection, const QString& table, const QString& orderBy)
+{
+    std::unique_ptr<Recordset> rs(new Recordset);
+    rs->d->load(connection, table);
+    const int c = rs->d->column(orderBy);
+    QCollator collator { QLocale(QLocale::French, QLocale::France) };
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(false);
+    collator.setIgnorePunctuation(false);
+    auto& rows = rs->d->data.rows;
+    std::stable_sort(rows.begin(), rows.end(), [&](const QList<QVariant>& a, const QList<QVariant>& b) {
+        const QVariant& x = a[c];
+        const QVariant& y = b[c];
+        if (x.isNull() || y.isNull())
+            return x.isNull() && !y.isNull(); // Nulls first
+        if (isText(x) && isText(y))
+            return collator.compare(x.toString(), y.toString()) < 0;
+        return asNumber(x) < asNumber(y);
+    });
+    return rs;
+}
+
+std::unique_ptr<Recordset> Recordset::where(
+    Connection& connection, const QString& table, const QString& field, const QVariant& value)
+{
+    std::unique_ptr<Recordset> rs(new Recordset);
+    rs->d->load(connection, table);
+    const int c = rs->d->column(field);
+    auto& rows = rs->d->data.rows;
+    rows.removeIf([&](const QList<QVariant>& row) { return !sameValue(row[c], value); });
+    return rs;
+}
+
+void Recordset::moveFirst()
+{
+    if (!d->open)
+        throw closedObject();
+    d->position = 0;
+}
+
+void Recordset::moveNext()
+{
+    if (!d->open)
+        throw closedObject();
+    if (d->position >= d->data.rows.size())
+        throw Failure(NoCurrentRecord, QStringLiteral("Aucun enregistrement en cours (fin de la table « %1 »).").arg(d->data.name));
+    ++d->position;
+}
+
+bool Recordset::eof() const
+{
+    if (!d->open)
+        throw closedObject();
+    return d->position >= d->data.rows.size();
+}
+
+int Recordset::recordCount() const
+{
+    if (!d->open)
+        throw closedObject();
+    return int(d->data.rows.size());
+}
+
+bool Recordset::isNull(const QString& field) const { return d->current(field).isNull(); }
+
+QString Recordset::text(const QString& field) const
+{
+    const QVariant& v = d->current(field);
+    switch (v.metaType().id()) {
+    case QMetaType::Double: return QString::number(v.toDouble(), 'g', 15);
+    case QMetaType::Bool: return v.toBool() ? QStringLiteral("Vrai") : QStringLiteral("Faux");
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        return dt.time().msecsSinceStartOfDay() == 0 ? dt.toString(QStringLiteral("dd/MM/yyyy"))
+                                                     : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    }
+    default: return v.toString(); // Null gives ""
+    }
+}
+
+double Recordset::number(const QString& field) const
+{
+    const QVariant& v = d->current(field);
+    return v.isNull() ? 0.0 : asNumber(v);
+}
+
+bool Recordset::boolean(const QString& field) const
+{
+    const QVariant& v = d->current(field);
+    if (v.isNull())
+        return false;
+    if (isText(v)) {
+        const QString s = v.toString().trimmed();
+        if (s.compare(QStringLiteral("vrai"), Qt::CaseInsensitive) == 0 || s.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return asNumber(v) != 0.0;
+}
+
+QVariant Recordset::value(const QString& field) const { return d->current(field); }
+
+bool Recordset::findFirst(const QString& field, const QString& value)
+{
+    const int c = d->column(field);
+    const auto& rows = d->data.rows;
+    d->position = 0;
+    while (d->position < rows.size() && !sameValue(rows[d->position][c], value))
+        ++d->position;
+    return d->position < rows.size();
+}
+
+void Recordset::close()
+{
+    d->open = false;
+    d->data = {};
+    d->fieldIndex.clear();
+}
+
+bool Recordset::isOpen() const { return d->open; }
+
+// ---------------------------------------------------------------- Shared routines
+
+void FermerBase(std::unique_ptr<Recordset>& recordset, std::unique_ptr<Connection>& connection)
+{
+    if (recordset)
+        recordset->close();
+    recordset.reset();
+    if (connection)
+        connection->close();
+    connection.reset();
+}
+
+QString LibelleKiosque(const QString& numero)
+{
+    auto connection = std::make_unique<Connection>(DataSource::WorkingDirectory);
+    // The number is a typed value compared with the field, never spliced into a query.
+    auto recordset = Recordset::where(*connection, QStringLiteral("Code Onisep"), QStringLiteral("Numéro kiosque"), numero);
+    const QString title = recordset->eof() ? QString() : recordset->text(QStringLiteral("Kiosque libellé"));
+    FermerBase(recordset, connection);
+    return title;
+}
+
+} // namespace orvik::db

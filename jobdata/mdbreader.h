@@ -1,0 +1,42 @@
+// The one place that talks to libmdb: opens a Jet 4 file that jetcheck has found sound and
+// reads whole tables into memory. Everything above it works on plain Qt values.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace orvik::db::detail {
+
+/// One table's rows in storage order; a null QVariant is a Null value. Texts and memos are
+/// QString, Byte/Integer/Long are int, Currency/Single/Double are double, dates QDateTime,
+/// Booleans bool.
+struct TableData {
+    QString name; // as the catalog spells it
+    QStringList fields;
+    QList<QList<QVariant>> rows;
+};
+
+class MdbReader {
+public:
+    /// Reads and checks the whole file, then opens it; throws Failure (DamagedFile).
+    explicit MdbReader(const QString& path);
+    ~MdbReader();
+    MdbReader(const MdbReader&) = delete;
+    MdbReader& operator=(const MdbReader&) = delete;
+
+    /// The user tables, in catalog order.
+    QStringList tableNames() const;
+    /// A whole table, found without regard to case; throws Failure (TableNotFound, DamagedFile).
+    TableData read(const QString& table) const;
+
+private:
+    struct Handle;
+    QString m_path;
+    QByteArray m_bytes; // the checked contents libmdb reads from
+    Handle* m_handle = nullptr;
+};
+
+} // namespace orvik::db::detail

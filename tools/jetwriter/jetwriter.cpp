@@ -1,0 +1,586 @@
+// Jet 4 file layout written here (all numbers little-endian, pages of 4096 bytes):
+//   page 0  file header (the 128 bytes from 0x18 are RC4-scrambled with a fixed key)
+//   page 1  usage maps and free maps of every table (more map pages are appended when needed)
+//   page 2  definition of the catalog table MSysObjects (one row per table)
+//   then    each table's definition page(s), its long-value (LVAL) pages and its data pages,
+//           and finally the catalog's own data pages.
+#include "jetwriter.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSaveFile>
+#include <QSet>
+#include <QtEndian>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace orvik::jet {
+namespace {
+
+constexpr int PageSize = 4096;
+constexpr int DataHeaderSize = 14; // page type, free space, owner, reserved, row count
+constexpr int ContinuationHeaderSize = 8;
+constexpr int MaxRowsPerPage = 255; // row numbers are stored in one byte in page/row pointers
+constexpr int MaxRowSize = PageSize - DataHeaderSize - 2;
+constexpr int InlineMemoLimit = 64; // stored bytes of a memo kept inside its row
+constexpr int LvalChunkSize = 4000; // stored bytes of a memo per long-value row
+constexpr int ColumnDescriptorSize = 25;
+constexpr int ColumnsStart = 63;
+constexpr quint16 GeneralSortOrder = 0x409;
+constexpr quint16 CodePage = 1252;
+
+enum JetType : quint8 {
+    JetBool = 0x01, JetByte = 0x02, JetInt = 0x03, JetLong = 0x04, JetMoney = 0x05,
+    JetDouble = 0x07, JetDateTime = 0x08, JetText = 0x0a, JetOle = 0x0b, JetMemo = 0x0c,
+};
+
+void put16(QByteArray& b, int at, quint16 v) { qToLittleEndian(v, b.data() + at); }
+void put32(QByteArray& b, int at, quint32 v) { qToLittleEndian(v, b.data() + at); }
+void append16(QByteArray& b, quint16 v) { b.append(char(v & 0xff)).append(char(v >> 8)); }
+
+QByteArray ucs2(const QString& s)
+{
+    QByteArray out;
+    out.reserve(s.size() * 2);
+    for (QChar c : s)
+        append16(out, c.unicode());
+    return out;
+}
+
+// Jet 4 "Unicode compression": FF FE, then one byte per character while the high byte is 0;
+// a 0x00 byte switches between one-byte and two-byte characters. Used only where it is
+// shorter and cannot be misread (no character whose low byte is 0).
+QByteArray storedText(const QString& s)
+{
+    if (s.size() < 3)
+        return ucs2(s);
+    QByteArray out("\xff\xfe", 2);
+    bool oneByte = true;
+    for (QChar c : s) {
+        const quint16 u = c.unicode();
+        if ((u & 0xff) == 0)
+            return ucs2(s);
+        const bool fits = (u >> 8) == 0;
+        if (fits != oneByte) {
+            out.append('\0');
+            oneByte = fits;
+        }
+        if (fits)
+            out.append(char(u));
+        else
+            append16(out, u);
+    }
+    return out.size() < s.size() * 2 ? out : ucs2(s);
+}
+
+double jetDate(const QVariant& v)
+{
+    const QDateTime dt = v.metaType().id() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+    const qint64 days = QDate(1899, 12, 30).daysTo(dt.date());
+    const double fraction = dt.time().msecsSinceStartOfDay() / 86400000.0;
+    // Before the epoch the day count is negative and the time of day still adds to its size.
+    return days >= 0 ? double(days) + fraction : double(days) - fraction;
+}
+
+struct Layout {
+    QString name;
+    quint8 type;
+    int size; // bytes
+    bool fixed;
+    int fixedOffset = 0;
+    int varIndex = 0;
+    bool compressed = false;
+};
+
+QList<Layout> layoutOf(const QList<std::pair<QString, std::pair<quint8, int>>>& cols)
+{
+    QList<Layout> out;
+    int fixedOffset = 0, varIndex = 0;
+    for (const auto& [name, typeSize] : cols) {
+        const auto [type, size] = typeSize;
+        Layout l { name, type, size, !(type == JetText || type == JetMemo || type == JetOle) };
+        l.compressed = type == JetText || type == JetMemo;
+        if (l.fixed) {
+            l.fixedOffset = fixedOffset;
+            fixedOffset += size;
+        } else {
+            l.varIndex = varIndex++;
+        }
+        out.append(l);
+    }
+    return out;
+}
+
+quint8 jetTypeOf(ColumnType t)
+{
+    switch (t) {
+    case ColumnType::Boolean: return JetBool;
+    case ColumnType::Byte: return JetByte;
+    case ColumnType::Integer: return JetInt;
+    case ColumnType::Long: return JetLong;
+    case ColumnType::Currency: return JetMoney;
+    case ColumnType::Double: return JetDouble;
+    case ColumnType::DateTime: return JetDateTime;
+    case ColumnType::Text: return JetText;
+    case ColumnType::Memo: return JetMemo;
+    }
+    return JetText;
+}
+
+int sizeOf(quint8 type, int textLength)
+{
+    switch (type) {
+    case JetByte: return 1;
+    case JetInt: return 2;
+    case JetLong: return 4;
+    case JetMoney: case JetDouble: case JetDateTime: return 8;
+    case JetText: return textLength * 2;
+    default: return 0;
+    }
+}
+
+class Pages {
+public:
+    int add(const QByteArray& content = QByteArray(PageSize, '\0'))
+    {
+        m_pages.append(content);
+        return int(m_pages.size() - 1);
+    }
+    QByteArray& operator[](int n) { return m_pages[n]; }
+    int count() const { return int(m_pages.size()); }
+    QByteArray join() const
+    {
+        QByteArray all;
+        all.reserve(qsizetype(m_pages.size()) * PageSize);
+        for (const QByteArray& p : m_pages)
+            all += p;
+        return all;
+    }
+
+private:
+    QList<QByteArray> m_pages;
+};
+
+// Packs rows into data pages that belong to one owner (a table definition page, or "LVAL"),
+// from each page's end downwards.
+class RowPacker {
+public:
+    RowPacker(Pages& pages, quint32 owner) : m_pages(pages), m_owner(owner) { }
+
+    void startOn(int page) { begin(page); }
+
+    quint32 add(const QByteArray& row)
+    {
+        if (m_page < 0 || m_count == MaxRowsPerPage || m_top - row.size() < DataHeaderSize + 2 * (m_count + 1))
+            begin(m_pages.add());
+        QByteArray& p = m_pages[m_page];
+        m_top -= int(row.size());
+        std::copy(row.begin(), row.end(), p.begin() + m_top);
+        put16(p, DataHeaderSize + 2 * m_count, quint16(m_top));
+        ++m_count;
+        put16(p, 12, quint16(m_count));
+        put16(p, 2, quint16(m_top - DataHeaderSize - 2 * m_count));
+        return (quint32(m_page) << 8) | quint32(m_count - 1);
+    }
+
+    const QList<int>& pageNumbers() const { return m_used; }
+
+private:
+    void begin(int page)
+    {
+        QByteArray& p = m_pages[page];
+        p[0] = 0x01;
+        p[1] = 0x01;
+        put32(p, 4, m_owner);
+        put16(p, 2, quint16(PageSize - DataHeaderSize));
+        m_page = page;
+        m_count = 0;
+        m_top = PageSize;
+        m_used.append(page);
+    }
+
+    Pages& m_pages;
+    quint32 m_owner;
+    int m_page = -1;
+    int m_count = 0;
+    int m_top = PageSize;
+    QList<int> m_used;
+};
+
+// A usage map of type 0: [0][first page][one bit per page from the first page].
+QByteArray usageMap(const QList<int>& pages)
+{
+    QByteArray map(5, '\0');
+    if (pages.isEmpty()) {
+        map.append('\0');
+        return map;
+    }
+    const int first = *std::min_element(pages.begin(), pages.end());
+    const int last = *std::max_element(pages.begin(), pages.end());
+    put32(map, 1, quint32(first));
+    map.append(QByteArray((last - first) / 8 + 1, '\0'));
+    for (int p : pages)
+        map[5 + (p - first) / 8] = char(map[5 + (p - first) / 8] | (1 << ((p - first) % 8)));
+    return map;
+}
+
+int definitionLength(const QList<Layout>& cols)
+{
+    int len = ColumnsStart + ColumnDescriptorSize * int(cols.size());
+    for (const Layout& c : cols)
+        len += 2 + 2 * int(c.name.size());
+    return len;
+}
+
+int definitionPageCount(int length)
+{
+    if (length <= PageSize)
+        return 1;
+    const int perPage = PageSize - ContinuationHeaderSize;
+    return 1 + (length - PageSize + perPage - 1) / perPage;
+}
+
+QByteArray definition(const QList<Layout>& cols, quint32 rowCount, quint32 usage, quint32 freeMap, bool system)
+{
+    QByteArray d(ColumnsStart, '\0');
+    d[0] = 0x02;
+    d[1] = 0x01;
+    d[2] = 'V';
+    d[3] = 'C';
+    put32(d, 8, quint32(definitionLength(cols)));
+    put32(d, 16, rowCount);
+    d[40] = char(system ? 0x53 : 0x4e);
+    int varCount = 0;
+    for (const Layout& c : cols)
+        varCount += c.fixed ? 0 : 1;
+    put16(d, 41, quint16(cols.size()));
+    put16(d, 43, quint16(varCount));
+    put16(d, 45, quint16(cols.size()));
+    put32(d, 55, usage);
+    put32(d, 59, freeMap);
+    for (int i = 0; i < cols.size(); ++i) {
+        const Layout& c = cols[i];
+        QByteArray e(ColumnDescriptorSize, '\0');
+        e[0] = char(c.type);
+        put16(e, 5, quint16(i));
+        put16(e, 7, quint16(c.fixed ? 0 : c.varIndex));
+        put16(e, 9, quint16(i));
+        if (c.type == JetText || c.type == JetMemo)
+            put16(e, 11, GeneralSortOrder);
+        e[15] = char((c.fixed ? 0x01 : 0x00) | 0x02);
+        e[16] = char(c.compressed ? 0x01 : 0x00);
+        put16(e, 21, quint16(c.fixed ? c.fixedOffset : 0));
+        put16(e, 23, quint16(c.size));
+        d += e;
+    }
+    for (const Layout& c : cols) {
+        const QByteArray n = ucs2(c.name);
+        append16(d, quint16(n.size()));
+        d += n;
+    }
+    return d;
+}
+
+// Spreads a definition over its first page and continuation pages (each continuation page
+// holds the definition's next bytes from offset 8 on).
+void placeDefinition(Pages& pages, const QList<int>& at, const QByteArray& d)
+{
+    int pos = 0;
+    for (int k = 0; k < at.size(); ++k) {
+        QByteArray& p = pages[at[k]];
+        const int start = k == 0 ? 0 : ContinuationHeaderSize;
+        const int n = std::min<int>(PageSize - start, int(d.size()) - pos);
+        std::copy(d.begin() + pos, d.begin() + pos + n, p.begin() + start);
+        pos += n;
+        if (k > 0) {
+            p[0] = 0x02;
+            p[1] = 0x01;
+            p[2] = 'V';
+            p[3] = 'C';
+        }
+        put32(p, 4, k + 1 < at.size() ? quint32(at[k + 1]) : 0);
+    }
+}
+
+// Stores a memo's bytes: inline when short, else on one long-value row, else as a chain of
+// long-value rows each starting with the page/row pointer of the next one.
+QByteArray memoField(const QByteArray& stored, RowPacker& lval)
+{
+    QByteArray f(12, '\0');
+    const quint32 len = quint32(stored.size());
+    if (stored.size() <= InlineMemoLimit) {
+        put32(f, 0, len | 0x80000000u);
+        return f + stored;
+    }
+    if (stored.size() <= LvalChunkSize) {
+        put32(f, 0, len | 0x40000000u);
+        put32(f, 4, lval.add(stored));
+        return f;
+    }
+    quint32 next = 0;
+    const int chunks = int((stored.size() + LvalChunkSize - 1) / LvalChunkSize);
+    for (int k = chunks - 1; k >= 0; --k) {
+        QByteArray row(4, '\0');
+        put32(row, 0, next);
+        row += stored.mid(qsizetype(k) * LvalChunkSize, LvalChunkSize);
+        next = lval.add(row);
+    }
+    put32(f, 0, len);
+    put32(f, 4, next);
+    return f;
+}
+
+bool fail(QString* error, const QString& message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+// Checks one value against its column and returns its fixed bytes (empty for text/memo).
+bool fixedBytes(const Layout& c, const QVariant& v, QByteArray* out, QString* why)
+{
+    bool ok = true;
+    out->clear();
+    switch (c.type) {
+    case JetByte: case JetInt: case JetLong: {
+        const qlonglong n = v.toLongLong(&ok);
+        const qlonglong lo = c.type == JetByte ? 0 : c.type == JetInt ? -32768 : std::numeric_limits<qint32>::min();
+        const qlonglong hi = c.type == JetByte ? 255 : c.type == JetInt ? 32767 : std::numeric_limits<qint32>::max();
+        if (!ok || n < lo || n > hi || (v.metaType().id() == QMetaType::Double && std::trunc(v.toDouble()) != v.toDouble()))
+            return *why = QStringLiteral("nombre entier hors limites"), false;
+        for (int i = 0; i < c.size; ++i)
+            out->append(char((quint64(n) >> (8 * i)) & 0xff));
+        return true;
+    }
+    case JetMoney: {
+        const double d = v.toDouble(&ok);
+        if (!ok || !std::isfinite(d) || std::fabs(d) > 9.2e14)
+            return *why = QStringLiteral("montant invalide"), false;
+        const qint64 scaled = std::llround(d * 10000.0);
+        for (int i = 0; i < 8; ++i)
+            out->append(char((quint64(scaled) >> (8 * i)) & 0xff));
+        return true;
+    }
+    case JetDouble: case JetDateTime: {
+        double d = 0;
+        if (c.type == JetDouble) {
+            d = v.toDouble(&ok);
+        } else {
+            ok = v.metaType().id() == QMetaType::QDate ? v.toDate().isValid() : v.toDateTime().isValid();
+            if (ok)
+                d = jetDate(v);
+        }
+        if (!ok || !std::isfinite(d))
+            return *why = QStringLiteral("valeur invalide"), false;
+        out->resize(8);
+        qToLittleEndian(d, out->data());
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+struct Written {
+    QList<int> definitionPages;
+    QList<int> dataPages;
+    quint32 rowCount = 0;
+};
+
+bool writeRows(Pages& pages, const QList<Layout>& cols, const QList<QList<QVariant>>& rows, Written* w,
+    const QString& tableName, QString* error)
+{
+    const quint32 owner = quint32(w->definitionPages.first());
+    RowPacker data(pages, owner);
+    RowPacker lval(pages, qFromLittleEndian<quint32>("LVAL"));
+    int fixedSize = 0;
+    QList<int> varCols;
+    for (int i = 0; i < cols.size(); ++i) {
+        fixedSize += cols[i].fixed ? cols[i].size : 0;
+        if (!cols[i].fixed)
+            varCols.append(i);
+    }
+    const int maskSize = int((cols.size() + 7) / 8);
+    for (int r = 0; r < rows.size(); ++r) {
+        const QList<QVariant>& values = rows[r];
+        const auto where = [&](const QString& what) {
+            return QStringLiteral("%1, enregistrement %2 : %3").arg(tableName).arg(r + 1).arg(what);
+        };
+        if (values.size() != cols.size())
+            return fail(error, where(QStringLiteral("nombre de valeurs incorrect")));
+        QByteArray row;
+        append16(row, quint16(cols.size()));
+        row.append(QByteArray(fixedSize, '\0'));
+        QByteArray mask(maskSize, '\0');
+        QList<QByteArray> varData(varCols.size());
+        for (int i = 0; i < cols.size(); ++i) {
+            const Layout& c = cols[i];
+            const QVariant& v = values[i];
+            const bool present = c.type == JetBool ? (!v.isNull() && v.toBool()) : !v.isNull();
+            if (present)
+                mask[i / 8] = char(mask[i / 8] | (1 << (i % 8)));
+            if (v.isNull() || c.type == JetBool)
+                continue;
+            if (c.fixed) {
+                QByteArray b;
+                QString why;
+                if (!fixedBytes(c, v, &b, &why))
+                    return fail(error, where(QStringLiteral("%1 : %2").arg(c.name, why)));
+                std::copy(b.begin(), b.end(), row.begin() + 2 + c.fixedOffset);
+            } else if (c.type == JetText) {
+                const QString s = v.toString();
+                if (s.size() * 2 > c.size)
+                    return fail(error, where(QStringLiteral("%1 : texte trop long (%2 caractères au plus)").arg(c.name).arg(c.size / 2)));
+                varData[c.varIndex] = storedText(s);
+            } else if (c.type == JetMemo) {
+                const QByteArray stored = storedText(v.toString());
+                if (stored.size() > 0xffffff)
+                    return fail(error, where(QStringLiteral("%1 : mémo trop long").arg(c.name)));
+                varData[c.varIndex] = memoField(stored, lval);
+            }
+        }
+        QList<int> offsets;
+        for (const QByteArray& b : varData) {
+            offsets.append(int(row.size()));
+            row += b;
+        }
+        append16(row, quint16(row.size())); // end of the variable data
+        for (int k = int(offsets.size()) - 1; k >= 0; --k)
+            append16(row, quint16(offsets[k]));
+        append16(row, quint16(varCols.size()));
+        row += mask;
+        if (row.size() > MaxRowSize)
+            return fail(error, where(QStringLiteral("enregistrement trop grand pour une page")));
+        data.add(row);
+    }
+    w->dataPages = data.pageNumbers();
+    w->rowCount = quint32(rows.size());
+    return true;
+}
+
+QList<Layout> catalogLayout()
+{
+    return layoutOf({
+        { QStringLiteral("Id"), { JetLong, 4 } },
+        { QStringLiteral("Name"), { JetText, 255 * 2 } },
+        { QStringLiteral("Type"), { JetInt, 2 } },
+        { QStringLiteral("Flags"), { JetLong, 4 } },
+        { QStringLiteral("LvProp"), { JetOle, 0 } },
+    });
+}
+
+bool checkTable(const Table& t, QString* error)
+{
+    if (t.name.trimmed().isEmpty() || t.name.size() > 64)
+        return fail(error, QStringLiteral("nom de table invalide : « %1 »").arg(t.name));
+    if (t.columns.isEmpty() || t.columns.size() > 255)
+        return fail(error, QStringLiteral("%1 : de 1 à 255 colonnes").arg(t.name));
+    QSet<QString> seen;
+    for (const Column& c : t.columns) {
+        if (c.name.trimmed().isEmpty() || c.name.size() > 64)
+            return fail(error, QStringLiteral("%1 : nom de colonne invalide").arg(t.name));
+        if (seen.contains(c.name.toCaseFolded()))
+            return fail(error, QStringLiteral("%1 : colonne en double « %2 »").arg(t.name, c.name));
+        seen.insert(c.name.toCaseFolded());
+        if (c.type == ColumnType::Text && (c.size < 1 || c.size > 255))
+            return fail(error, QStringLiteral("%1.%2 : longueur de texte de 1 à 255").arg(t.name, c.name));
+    }
+    return true;
+}
+
+QByteArray headerPage()
+{
+    QByteArray p(PageSize, '\0');
+    p[1] = 0x01;
+    const QByteArray magic("Standard Jet DB");
+    std::copy(magic.begin(), magic.end(), p.begin() + 4);
+    put32(p, 0x14, 1); // Jet 4
+    put16(p, 0x3c, CodePage);
+    put32(p, 0x3e, 0); // database key 0: pages are not scrambled
+    put16(p, 0x6e, GeneralSortOrder);
+    // RC4 over the 128 bytes from 0x18.
+    const quint8 key[4] = { 0xc7, 0xda, 0x39, 0x6b };
+    quint8 s[256];
+    for (int i = 0; i < 256; ++i)
+        s[i] = quint8(i);
+    for (int i = 0, j = 0; i < 256; ++i) {
+        j = (j + s[i] + key[i % 4]) & 0xff;
+        std::swap(s[i], s[j]);
+    }
+    for (int n = 0, i = 0, j = 0; n < 128; ++n) {
+        i = (i + 1) & 0xff;
+        j = (j + s[i]) & 0xff;
+        std::swap(s[i], s[j]);
+        p[0x18 + n] = char(quint8(p[0x18 + n]) ^ s[(s[i] + s[j]) & 0xff]);
+    }
+    return p;
+}
+
+} // namespace
+
+bool writeDatabase(const QString& path, const QList<Table>& tables, QString* error)
+{
+    QSet<QString> names { QStringLiteral("msysobjects") };
+    for (const Table& t : tables) {
+        if (!checkTable(t, error))
+            return false;
+        if (names.contains(t.name.toCaseFolded()))
+            return fail(error, QStringLiteral("table en double : « %1 »").arg(t.name));
+        names.insert(t.name.toCaseFolded());
+    }
+
+    Pages pages;
+    pages.add(headerPage());
+    const int mapPage = pages.add();
+    const int catalogPage = pages.add();
+
+    QList<QList<Layout>> layouts;
+    QList<Written> written(tables.size());
+    for (int t = 0; t < tables.size(); ++t) {
+        QList<std::pair<QString, std::pair<quint8, int>>> cols;
+        for (const Column& c : tables[t].columns)
+            cols.append({ c.name, { jetTypeOf(c.type), sizeOf(jetTypeOf(c.type), c.size) } });
+        layouts.append(layoutOf(cols));
+        for (int k = definitionPageCount(definitionLength(layouts[t])); k > 0; --k)
+            written[t].definitionPages.append(pages.add());
+        if (!writeRows(pages, layouts[t], tables[t].rows, &written[t], tables[t].name, error))
+            return false;
+    }
+
+    // The catalog: a row for itself (a system table), then one per table.
+    const QList<Layout> catalog = catalogLayout();
+    QList<QList<QVariant>> catalogRows { { catalogPage, QStringLiteral("MSysObjects"), 1, qint32(0x80000002u), QVariant() } };
+    for (int t = 0; t < tables.size(); ++t)
+        catalogRows.append({ written[t].definitionPages.first(), tables[t].name, 1, 0, QVariant() });
+    Written catalogWritten;
+    catalogWritten.definitionPages = { catalogPage };
+    if (!writeRows(pages, catalog, catalogRows, &catalogWritten, QStringLiteral("MSysObjects"), error))
+        return false;
+
+    // Usage and free maps, then the definitions that point at them.
+    RowPacker maps(pages, 0);
+    maps.startOn(mapPage);
+    const auto placeWithMaps = [&](const QList<Layout>& cols, const Written& w, bool system) {
+        const quint32 usage = maps.add(usageMap(w.dataPages));
+        const quint32 freeMap = maps.add(usageMap({}));
+        placeDefinition(pages, w.definitionPages, definition(cols, w.rowCount, usage, freeMap, system));
+    };
+    placeWithMaps(catalog, catalogWritten, true);
+    for (int t = 0; t < tables.size(); ++t)
+        placeWithMaps(layouts[t], written[t], false);
+
+    if (pages.count() >= (1 << 24))
+        return fail(error, QStringLiteral("base trop grande"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(error, QStringLiteral("%1 : %2").arg(path, file.errorString()));
+    file.write(pages.join());
+    if (!file.commit())
+        return fail(error, QStringLiteral("%1 : %2").arg(path, file.errorString()));
+    return true;
+}
+
+} // namespace orvik::jet
