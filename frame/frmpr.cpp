@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 namespace orvik {
 
@@ -25,9 +26,9 @@ struct PrLook {
     int textWidth, textHeight;
 };
 
-constexpr PrLook Rurador2Look { false, false, 0x800080, std::nullopt, u"OK Professor  !", 8400, 5100, 5640, 3540 };
-constexpr PrLook Derurud1Look { true, true, 0x00FFFF, 0x800080, u"OK ", 8400, 5100, 5640, 3540 };
-constexpr PrLook RavuzozLook { true, true, 0x0040C0, std::nullopt, u"OK", 10800, 5700, 8040, 4140 };
+constexpr PrLook Rurador2Look { false, false, 0x800080, std::nullopt, u"OK Professor  !", 8400, 5100, 5460, 3540 };
+constexpr PrLook Derurud1Look { true, true, 0x00FFFF, 0x800080, u"OK ", 8400, 5100, 5460, 3540 };
+constexpr PrLook RavuzozLook { true, true, 0x0040C0, std::nullopt, u"OK", 10800, 5700, 7860, 4140 };
 
 const PrLook& lookOf(Program program)
 {
@@ -43,6 +44,7 @@ const PrLook& lookOf(Program program)
 
 constexpr int TextLeft = 2520, TitleTop = 240, TitleHeight = 375, TextTop = 720;
 constexpr int ButtonHeight = 450, ButtonBottomMargin = 300;
+constexpr int DrawingLeft = 180, DrawingWidth = 2220, DrawingHeight = 3255; // the drawing's own proportions
 
 } // namespace
 
@@ -73,7 +75,8 @@ FrmPr::FrmPr(Platform& platform, Program program, const QString& texte, QWidget*
     const int buttonTop = look.height - ButtonBottomMargin - ButtonHeight;
     Dessin1 = new PictureLabel(Picture1);
     Dessin1->setObjectName(QStringLiteral("Dessin1"));
-    Dessin1->setGeometry(twipsRect(180, 360, 2220, buttonTop - 360 - 120));
+    const int drawingTop = std::max(TitleTop, (buttonTop - DrawingHeight) / 2);
+    Dessin1->setGeometry(twipsRect(DrawingLeft, drawingTop, DrawingWidth, DrawingHeight));
     Dessin1->setPictureName(QStringLiteral("frame/professeur"));
 
     EtiTitre = new QLabel(QStringLiteral("LE DERNIER MOT DU Pr TAVO"), Picture1);
