@@ -31,7 +31,9 @@ private:
 };
 
 /// A whole exercise program: the suite's application, then the start-up sequence.
-/// The program's main() is this one call.
+/// The program's main() is this one call:
+///     int main(int argc, char** argv) { return orvik::runExerciseProgram(argc, argv, brisan()); }
+/// where brisan() fills an ExerciseProgram (texts, colours, the first screen's factory).
 int runExerciseProgram(int argc, char** argv, const ExerciseProgram& program);
 
 } // namespace orvik

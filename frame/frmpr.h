@@ -16,7 +16,8 @@ class Platform;
 
 /// The closing screen in the look of one of the three programs that have it (Rurador2,
 /// Derurud1, Ravuzoz). Its button is its only way out: neither Escape nor the window
-/// manager closes it.
+/// manager closes it. Shown from the opening screen's button with
+/// `showChained(platform, new FrmPr(platform, Program::Rurador2, texte, this))`.
 class FrmPr : public QDialog {
     Q_OBJECT
 public:

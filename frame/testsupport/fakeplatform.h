@@ -54,7 +54,7 @@ public:
     QStringList logged(const QString& prefix) const;
 
     /// Logs what happens to a widget, in order with the rest: "show:<objectName>",
-    /// "paint:<objectName>", "hide:<objectName>".
+    /// "paint:<objectName>", "hide:<objectName>". The fake must outlive the widget.
     void watch(QWidget* widget);
 
 private:
