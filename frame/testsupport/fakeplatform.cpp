@@ -1,6 +1,7 @@
 #include "fakeplatform.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <cmath>
 
 namespace orvik {
@@ -70,6 +71,53 @@ QStringList FakePlatform::logged(const QString& prefix) const
         if (entry.startsWith(prefix))
             out << entry;
     return out;
+}
+
+} // namespace orvik
+
+namespace orvik {
+
+namespace {
+
+class WidgetWatch : public QObject {
+public:
+    WidgetWatch(QStringList& log, QObject* parent)
+        : QObject(parent)
+        , m_log(log)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const char* what = nullptr;
+        switch (event->type()) {
+        case QEvent::Show:
+            what = "show:";
+            break;
+        case QEvent::Paint:
+            what = "paint:";
+            break;
+        case QEvent::Hide:
+            what = "hide:";
+            break;
+        default:
+            break;
+        }
+        if (what)
+            m_log << QLatin1String(what) + watched->objectName();
+        return false;
+    }
+
+private:
+    QStringList& m_log;
+};
+
+} // namespace
+
+void FakePlatform::watch(QWidget* widget)
+{
+    widget->installEventFilter(new WidgetWatch(log, widget));
 }
 
 } // namespace orvik

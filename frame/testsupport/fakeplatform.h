@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <functional>
 
+class QWidget;
+
 namespace orvik {
 
 class FakePlatform : public Platform {
@@ -50,6 +52,10 @@ public:
 
     /// Entries of the log that start with prefix.
     QStringList logged(const QString& prefix) const;
+
+    /// Logs what happens to a widget, in order with the rest: "show:<objectName>",
+    /// "paint:<objectName>", "hide:<objectName>". The fake must outlive the widget.
+    void watch(QWidget* widget);
 
 private:
     Pointer m_pointer = Pointer::Default;

@@ -1,0 +1,162 @@
+#include "frmintro.h"
+
+#include "platform.h"
+#include "screens.h"
+#include "units.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+namespace orvik {
+
+namespace {
+
+// The window and its controls, in twips.
+constexpr int WindowWidth = 7200, WindowHeight = 4200;
+constexpr int PanelLeft = 330, PanelTop = 330, PanelWidth = 6540, PanelHeight = 3540;
+constexpr int ButtonWidth = 1335, ButtonHeight = 420, ButtonTop = 2970, ButtonMargin = 480;
+
+QLabel* label(QWidget* parent, const QString& name, QRect where)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(where);
+    l->setAlignment(Qt::AlignCenter);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, QRect where)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(where);
+    b->setFont(orvik::font(QStringLiteral("MS Sans Serif"), 8.25));
+    return b;
+}
+
+void setColours(QLabel* l, quint32 text, std::optional<quint32> back)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, bgr(text));
+    if (back) {
+        p.setColor(QPalette::Window, bgr(*back));
+        l->setAutoFillBackground(true);
+        l->setFrameShape(QFrame::Box);
+        l->setLineWidth(1);
+    }
+    l->setPalette(p);
+}
+
+} // namespace
+
+FrmIntro::FrmIntro(Platform& platform, const ExerciseProgram& program, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+              | Qt::MSWindowsFixedSizeDialogHint)
+    , m_platform(platform)
+    , m_program(program)
+{
+    setObjectName(QStringLiteral("FrmIntro"));
+    setWindowTitle(program.caption);
+    setFixedSize(px(WindowWidth), px(WindowHeight));
+
+    // The window: 808000 under its background picture.
+    QPalette windowColours = palette();
+    windowColours.setColor(QPalette::Window, bgr(0x808000));
+    setPalette(windowColours);
+    setAutoFillBackground(true);
+    auto* fond = new PictureLabel(QStringLiteral("frame/fond_intro"), size(), this);
+    fond->move(0, 0);
+
+    Picture1 = new PictureLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(twipsRect(PanelLeft, PanelTop, PanelWidth, PanelHeight));
+    Picture1->setFrameShape(QFrame::Box);
+    Picture1->setPictureName(program.picture);
+
+    Etiquette2 = label(Picture1, program.titleName, twipsRect(240, 180, PanelWidth - 480, 420));
+    Etiquette2->setFont(orvik::font(QStringLiteral("Arial"), 12, true));
+    Etiquette2->setText(program.title);
+    setColours(Etiquette2, program.titleColour, program.titleBackColour);
+
+    Etiquette1 = label(Picture1, program.textName, twipsRect(300, 720, PanelWidth - 600, ButtonTop - 120 - 720));
+    Etiquette1->setFont(orvik::font(QStringLiteral("MS Sans Serif"), program.textPoints, program.textBold));
+    setColours(Etiquette1, program.textColour, std::nullopt);
+
+    Commande1 = button(Picture1, QStringLiteral("Commande1"), QStringLiteral("OK"),
+        twipsRect(ButtonMargin, ButtonTop, ButtonWidth, ButtonHeight));
+    Commande2 = button(Picture1, QStringLiteral("Commande2"), QStringLiteral("Quitter"),
+        twipsRect(PanelWidth - ButtonMargin - ButtonWidth, ButtonTop, ButtonWidth, ButtonHeight));
+    connect(Commande1, &QPushButton::clicked, this, &FrmIntro::Commande1_Click);
+    connect(Commande2, &QPushButton::clicked, this, &FrmIntro::Commande2_Click);
+    Commande1->setDefault(true);
+
+    centreOnScreen(this);
+    Form_Load();
+}
+
+const ChainRow& FrmIntro::row() const
+{
+    return chainRow(m_program.program);
+}
+
+void FrmIntro::Form_Load()
+{
+    m_texte = joinPieces(m_program.textPieces, m_program.lineBreak);
+    Etiquette1->setText(displayText(m_texte));
+}
+
+void FrmIntro::Commande1_Click()
+{
+    const ChainRow& steps = row();
+    if (steps.okSetsHourglass)
+        m_platform.setPointer(Pointer::Hourglass);
+    if (steps.okUnloadsIntro)
+        unload(this);
+
+    m_firstLoadPending = true;
+    QPointer<QDialog> screen = m_program.firstScreen(m_platform, *this);
+    finishFirstScreenLoad();
+    if (!screen)
+        return;
+    showChained(m_platform, screen);
+
+    // Back here once the exercise screen has been closed. Where the introduction was
+    // unloaded, returning unwinds the chain to the start-up sequence, which ends the
+    // program; where it stays open, it is the active screen again.
+    const bool closed = !screen || !screen->isVisible();
+    if (closed && steps.exerciseClose == ExerciseClose::EndsProgram)
+        m_platform.endProgram();
+}
+
+void FrmIntro::Commande2_Click()
+{
+    m_platform.endProgram();
+}
+
+void FrmIntro::finishFirstScreenLoad()
+{
+    if (!m_firstLoadPending)
+        return;
+    m_firstLoadPending = false;
+    const ChainRow& steps = row();
+    if (steps.firstLoadUnloadsIntro)
+        unload(this);
+    if (steps.firstLoadRestoresPointer)
+        m_platform.setPointer(Pointer::Default);
+}
+
+void FrmIntro::keyPressEvent(QKeyEvent* event)
+{
+    // Escape does not close the screen: only its close box and its buttons lead out.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace orvik

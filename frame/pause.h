@@ -1,0 +1,37 @@
+// The feedback pause that freezes the screen for a second or two while a message stays
+// visible, and the question behind an exercise screen's stop picture.
+#pragma once
+
+#include <initializer_list>
+
+class QWidget;
+
+namespace orvik {
+
+class Platform;
+
+/// The nearest whole number, a half going to the even neighbour (10.5 -> 10, 11.5 -> 12).
+double roundHalfEven(double x);
+
+/// Waits until the clock's nearest whole second passes the nearest whole second at the
+/// start plus n: between n and n + 1 seconds. Handles no event (nothing is repainted,
+/// no timer ticks, clicks wait). The time is measured on the monotonic clock, so a
+/// pause that spans midnight ends within the same bound.
+void Pause(Platform& platform, int n);
+
+/// Vaduradi's pause: waits n seconds counted with their fractions, whatever fraction of a
+/// second it starts at. Handles no event.
+void PauseFractions(Platform& platform, int n);
+
+enum class PauseKind { WholeSeconds, Fractions };
+
+/// The feedback of a wrong (or right) answer: shows each widget and repaints it at once,
+/// pauses n seconds, then hides them again, in that order.
+void showDuringPause(Platform& platform, std::initializer_list<QWidget*> widgets, int n,
+    PauseKind kind = PauseKind::WholeSeconds);
+
+/// The stop picture's question "Veux-tu vraiment quitter avant la fin ?": Yes ends the
+/// program at once, No changes nothing.
+void ConfirmerAbandon(Platform& platform, QWidget* parent);
+
+} // namespace orvik
