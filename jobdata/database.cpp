@@ -89,6 +89,13 @@ void Connection::close()
 
 bool Connection::isOpen() const { return d->reader != nullptr; }
 QString Connection::filePath() const { return d->path; }
+
+QStringList Connection::tableNames() const
+{
+    if (!d->reader)
+        throw closedObject();
+    return d->reader->tableNames();
+}
 int Connection::openCount() { return g_openConnections; }
 
 // ---------------------------------------------------------------- Recordset
