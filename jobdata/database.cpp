@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <numeric>
 
 namespace orvik::db {
 
@@ -102,6 +103,7 @@ int Connection::openCount() { return g_openConnections; }
 
 struct Recordset::Impl {
     detail::TableData data;
+    QList<int> rows; // the snapshot's rows in this recordset's order
     QHash<QString, int> fieldIndex; // case-folded name -> column
     int position = 0;
     bool open = true;
@@ -111,6 +113,8 @@ struct Recordset::Impl {
         if (!connection.isOpen())
             throw closedObject();
         data = connection.impl()->reader->read(table);
+        rows.resize(data.rowCount());
+        std::iota(rows.begin(), rows.end(), 0);
         for (int i = 0; i < data.fields.size(); ++i)
             fieldIndex.insert(data.fields[i].toCaseFolded(), i);
     }
@@ -119,6 +123,10 @@ struct Recordset::Impl {
     {
         if (!open)
             throw closedObject();
+        // The common case, the name as the table spells it, without hashing or folding on every read.
+        for (int i = 0; i < data.fields.size(); ++i)
+            if (data.fields[i] == field)
+                return i;
         const auto it = fieldIndex.constFind(field.toCaseFolded());
         if (it == fieldIndex.constEnd())
             throw Failure(FieldNotFound,
@@ -129,9 +137,9 @@ struct Recordset::Impl {
     const QVariant& current(const QString& field) const
     {
         const int c = column(field);
-        if (position >= data.rows.size())
+        if (position >= rows.size())
             throw Failure(NoCurrentRecord, QStringLiteral("Aucun enregistrement en cours (fin de la table « %1 »).").arg(data.name));
-        return data.rows[position][c];
+        return data.at(rows[position], c);
     }
 };
 
@@ -157,10 +165,10 @@ std::unique_ptr<Recordset> Recordset::ordered(Connection& connection, const QStr
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(false);
     collator.setIgnorePunctuation(false);
-    auto& rows = rs->d->data.rows;
-    std::stable_sort(rows.begin(), rows.end(), [&](const QList<QVariant>& a, const QList<QVariant>& b) {
-        const QVariant& x = a[c];
-        const QVariant& y = b[c];
+    const detail::TableData& data = rs->d->data;
+    std::stable_sort(rs->d->rows.begin(), rs->d->rows.end(), [&](int a, int b) {
+        const QVariant& x = data.at(a, c);
+        const QVariant& y = data.at(b, c);
         if (x.isNull() || y.isNull())
             return x.isNull() && !y.isNull(); // Nulls first
         if (isText(x) && isText(y))
@@ -176,8 +184,8 @@ std::unique_ptr<Recordset> Recordset::where(
     std::unique_ptr<Recordset> rs(new Recordset);
     rs->d->load(connection, table);
     const int c = rs->d->column(field);
-    auto& rows = rs->d->data.rows;
-    rows.removeIf([&](const QList<QVariant>& row) { return !sameValue(row[c], value); });
+    const detail::TableData& data = rs->d->data;
+    rs->d->rows.removeIf([&](int row) { return !sameValue(data.at(row, c), value); });
     return rs;
 }
 
@@ -192,7 +200,7 @@ void Recordset::moveNext()
 {
     if (!d->open)
         throw closedObject();
-    if (d->position >= d->data.rows.size())
+    if (d->position >= d->rows.size())
         throw Failure(NoCurrentRecord, QStringLiteral("Aucun enregistrement en cours (fin de la table « %1 »).").arg(d->data.name));
     ++d->position;
 }
@@ -201,14 +209,14 @@ bool Recordset::eof() const
 {
     if (!d->open)
         throw closedObject();
-    return d->position >= d->data.rows.size();
+    return d->position >= d->rows.size();
 }
 
 int Recordset::recordCount() const
 {
     if (!d->open)
         throw closedObject();
-    return int(d->data.rows.size());
+    return int(d->rows.size());
 }
 
 bool Recordset::isNull(const QString& field) const { return d->current(field).isNull(); }
@@ -252,9 +260,9 @@ QVariant Recordset::value(const QString& field) const { return d->current(field)
 bool Recordset::findFirst(const QString& field, const QString& value)
 {
     const int c = d->column(field);
-    const auto& rows = d->data.rows;
+    const auto& rows = d->rows;
     d->position = 0;
-    while (d->position < rows.size() && !sameValue(rows[d->position][c], value))
+    while (d->position < rows.size() && !sameValue(d->data.at(rows[d->position], c), value))
         ++d->position;
     return d->position < rows.size();
 }
@@ -263,6 +271,7 @@ void Recordset::close()
 {
     d->open = false;
     d->data = {};
+    d->rows.clear();
     d->fieldIndex.clear();
 }
 
