@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace orvik::db {
 
@@ -24,23 +25,24 @@ Failure closedObject()
 
 bool isText(const QVariant& v) { return v.metaType().id() == QMetaType::QString; }
 
-double asNumber(const QVariant& v)
+// A value as a number, the way the database compares and orders numbers: True is -1, a date
+// counts in days from 30 December 1899, a text is read with either decimal separator.
+std::optional<double> numberOf(const QVariant& v)
 {
+    bool ok = false;
+    double d = 0;
     switch (v.metaType().id()) {
-    case QMetaType::Bool: return v.toBool() ? -1.0 : 0.0; // the database's True is -1
-    case QMetaType::QDateTime: {
-        const QDateTime dt = v.toDateTime();
-        const qint64 days = QDate(1899, 12, 30).daysTo(dt.date());
-        const double fraction = dt.time().msecsSinceStartOfDay() / 86400000.0;
-        return days >= 0 ? double(days) + fraction : double(days) - fraction;
+    case QMetaType::Bool:
+        return v.toBool() ? -1.0 : 0.0;
+    case QMetaType::QDateTime:
+        return QDateTime(QDate(1899, 12, 30), QTime(0, 0)).msecsTo(v.toDateTime()) / 86400000.0;
+    case QMetaType::QString:
+        d = QString(v.toString().trimmed()).replace(u',', u'.').toDouble(&ok);
+        break;
+    default:
+        d = v.toDouble(&ok);
     }
-    case QMetaType::QString: {
-        QString s = v.toString().trimmed();
-        s.replace(u',', u'.');
-        return s.toDouble();
-    }
-    default: return v.toDouble();
-    }
+    return ok ? std::optional(d) : std::nullopt;
 }
 
 // Equality as the database tests it: texts without regard to case, other values by value.
@@ -48,15 +50,11 @@ bool sameValue(const QVariant& field, const QVariant& wanted)
 {
     if (field.isNull() || wanted.isNull())
         return false;
-    if (isText(field) || isText(wanted)) {
-        if (isText(field) && isText(wanted))
-            return field.toString().compare(wanted.toString(), Qt::CaseInsensitive) == 0;
-        bool ok = false;
-        const double w = isText(wanted) ? QString(wanted.toString()).replace(u',', u'.').toDouble(&ok) : asNumber(wanted);
-        const double f = isText(field) ? QString(field.toString()).replace(u',', u'.').toDouble(&ok) : asNumber(field);
-        return (ok || (!isText(wanted) && !isText(field))) && f == w;
-    }
-    return asNumber(field) == asNumber(wanted);
+    if (isText(field) && isText(wanted))
+        return field.toString().compare(wanted.toString(), Qt::CaseInsensitive) == 0;
+    const auto a = numberOf(field);
+    const auto b = numberOf(wanted);
+    return a && b && *a == *b;
 }
 
 } // namespace
@@ -173,7 +171,7 @@ std::unique_ptr<Recordset> Recordset::ordered(Connection& connection, const QStr
             return x.isNull() && !y.isNull(); // Nulls first
         if (isText(x) && isText(y))
             return collator.compare(x.toString(), y.toString()) < 0;
-        return asNumber(x) < asNumber(y);
+        return numberOf(x).value_or(0) < numberOf(y).value_or(0);
     });
     return rs;
 }
@@ -239,7 +237,7 @@ QString Recordset::text(const QString& field) const
 double Recordset::number(const QString& field) const
 {
     const QVariant& v = d->current(field);
-    return v.isNull() ? 0.0 : asNumber(v);
+    return v.isNull() ? 0.0 : numberOf(v).value_or(0);
 }
 
 bool Recordset::boolean(const QString& field) const
@@ -252,7 +250,7 @@ bool Recordset::boolean(const QString& field) const
         if (s.compare(QStringLiteral("vrai"), Qt::CaseInsensitive) == 0 || s.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
             return true;
     }
-    return asNumber(v) != 0.0;
+    return numberOf(v).value_or(0) != 0.0;
 }
 
 QVariant Recordset::value(const QString& field) const { return d->current(field); }
