@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <vector>
 
+#include <malloc.h>
+
 #include <glib.h>
 #include <mdbtools.h>
 
@@ -127,12 +129,20 @@ int main(int argc, char** argv)
     std::printf("full scan, bare libmdb fetch loop (every column bound):                 %.1f ms\n", bare);
     std::printf("ratio: %.2fx (goal: at most 1.5x)\n", layer / bare);
 
+    // Freed memory that the allocator keeps for reuse is handed back before each reading, so
+    // that what remains is what the scans still hold.
     layerScan();
+    malloc_trim(0);
     const long afterOne = residentKb();
     for (int i = 0; i < 100; ++i)
         layerScan();
+    malloc_trim(0);
     const long afterHundred = residentKb();
-    std::printf("resident memory: %ld KB after one scan, %ld KB after 100 more (growth %ld KB; goal: none)\n", afterOne,
-        afterHundred, afterHundred - afterOne);
+    for (int i = 0; i < 100; ++i)
+        layerScan();
+    malloc_trim(0);
+    const long afterTwoHundred = residentKb();
+    std::printf("resident memory: %ld KB after one scan, %ld KB after 100 more, %ld KB after 200 (growth %ld KB; goal: none)\n",
+        afterOne, afterHundred, afterTwoHundred, afterTwoHundred - afterOne);
     return 0;
 }

@@ -11,10 +11,14 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QElapsedTimer>
 #include <QtEndian>
 #include <QtTest>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 using namespace orvik;
 using jet::ColumnType;
@@ -213,47 +217,61 @@ private slots:
 
         // The undamaged file itself reads in full.
         copies.prepend({ QStringLiteral("undamaged"), good });
+        // ORVIK_DAMAGE_WRAPPER runs each child under a checker, e.g. "valgrind -q --error-exitcode=99".
+        QStringList command = qEnvironmentVariable("ORVIK_DAMAGE_WRAPPER").split(u' ', Qt::SkipEmptyParts);
+        command << QCoreApplication::applicationFilePath() << QStringLiteral("--scan");
+        const int timeoutMs = command.size() > 2 ? 600000 : 20000;
+
         QStringList findings;
         int failures = 0, reads = 0;
-        for (int i = 0; i < copies.size(); ++i) {
-            const QString folder = dir.filePath(QString::number(i));
-            QDir().mkpath(folder);
-            const QString file = folder + QStringLiteral("/BASEORVIK.MDB");
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(copies[i].bytes);
-            f.close();
-
-            QProcess child;
-            child.setWorkingDirectory(folder);
-            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            child.setStandardOutputFile(QProcess::nullDevice());
-            child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--scan") });
-            QVERIFY(child.waitForStarted());
-            QString outcome;
-            if (!child.waitForFinished(20000)) {
-                child.kill();
-                child.waitForFinished();
-                outcome = QStringLiteral("hang");
-            } else if (child.exitStatus() == QProcess::CrashExit) {
-                outcome = QStringLiteral("crash");
-            } else if (child.exitCode() == ScanFailure && i > 0) {
-                ++failures;
-            } else if (child.exitCode() == ScanReadAll) {
-                ++reads;
-                if (qEnvironmentVariableIsSet("ORVIK_DAMAGE_LIST"))
-                    std::printf("read: %s\n", qPrintable(copies[i].name));
-            } else if (i == 0) {
-                outcome = QStringLiteral("not read (exit code %1)").arg(child.exitCode());
-            } else {
-                outcome = QStringLiteral("exit code %1").arg(child.exitCode());
+        const int parallel = std::max(2, QThread::idealThreadCount());
+        for (int first = 0; first < copies.size(); first += parallel) {
+            const int last = std::min<int>(int(copies.size()), first + parallel);
+            std::vector<std::unique_ptr<QProcess>> children;
+            for (int i = first; i < last; ++i) {
+                const QString folder = dir.filePath(QString::number(i));
+                QDir().mkpath(folder);
+                QFile f(folder + QStringLiteral("/BASEORVIK.MDB"));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(copies[i].bytes);
+                f.close();
+                auto& child = children.emplace_back(std::make_unique<QProcess>());
+                child->setWorkingDirectory(folder);
+                child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                child->setStandardOutputFile(QProcess::nullDevice());
+                child->start(command.first(), command.mid(1));
+                QVERIFY(child->waitForStarted());
             }
-            QFile back(file);
-            back.open(QIODevice::ReadOnly);
-            if (back.readAll() != copies[i].bytes)
-                outcome += QStringLiteral(" file changed");
-            if (!outcome.isEmpty())
-                findings.append(QStringLiteral("%1 (%2): %3").arg(i).arg(copies[i].name, outcome));
+            QElapsedTimer clock;
+            clock.start();
+            for (int i = first; i < last; ++i) {
+                QProcess& child = *children[i - first];
+                QString outcome;
+                if (!child.waitForFinished(int(std::max<qint64>(1, timeoutMs - clock.elapsed())))) {
+                    child.kill();
+                    child.waitForFinished();
+                    outcome = QStringLiteral("hang");
+                } else if (child.exitStatus() == QProcess::CrashExit) {
+                    outcome = QStringLiteral("crash");
+                } else if (child.exitCode() == ScanFailure && i > 0) {
+                    ++failures;
+                } else if (child.exitCode() == ScanReadAll) {
+                    ++reads;
+                    if (qEnvironmentVariableIsSet("ORVIK_DAMAGE_LIST"))
+                        std::printf("read: %s\n", qPrintable(copies[i].name));
+                } else if (i == 0) {
+                    outcome = QStringLiteral("not read (exit code %1)").arg(child.exitCode());
+                } else {
+                    outcome = QStringLiteral("exit code %1").arg(child.exitCode());
+                }
+                QFile back(dir.filePath(QString::number(i)) + QStringLiteral("/BASEORVIK.MDB"));
+                back.open(QIODevice::ReadOnly);
+                if (back.readAll() != copies[i].bytes)
+                    outcome += QStringLiteral(" file changed");
+                if (!outcome.isEmpty())
+                    findings.append(QStringLiteral("%1 (%2): %3").arg(i).arg(copies[i].name, outcome));
+                QDir(dir.filePath(QString::number(i))).removeRecursively();
+            }
         }
         std::printf("%lld damaged copies: %d failures, %d read, %lld findings\n", qlonglong(copies.size()), failures, reads,
             qlonglong(findings.size()));
