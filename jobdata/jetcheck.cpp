@@ -224,7 +224,7 @@ private:
     }
 
     // The pages a usage map names; libmdb exits the process on a map page it cannot read.
-    bool readMap(const TableDef& def, quint32 pgRow, QList<int>* pages)
+    bool readMap(const TableDef& def, quint32 pgRow, QList<int>* pages, bool* bitmap)
     {
         Found f;
         int pg = 0;
@@ -238,7 +238,7 @@ private:
                 if (bits[i / 8] & (1 << (i % 8)))
                     pages->append(int(std::min<quint64>(quint64(first) + quint64(i), quint64(INT_MAX))));
         };
-        m_mapIsBitmap = map[0] == 0 || map[0] == 1; // any other type makes libmdb search page by page
+        *bitmap = map[0] == 0 || map[0] == 1; // any other type makes libmdb search page by page
         if (map[0] == 0) {
             if (f.length < 5)
                 return fail(QStringLiteral("définition %1 : table d'occupation trop courte").arg(def.page));
@@ -391,9 +391,11 @@ private:
             return true;
         m_checked.insert(pg);
         QList<int> mapped;
+        bool bitmap = false;
         Found freeMap;
         int freeMapPage = 0;
-        if (!readDefinition(pg, def) || !readMap(*def, def->usageMap, &mapped) || !findPointedRow(def->freeMap, &freeMap, &freeMapPage))
+        if (!readDefinition(pg, def) || !readMap(*def, def->usageMap, &mapped, &bitmap)
+            || !findPointedRow(def->freeMap, &freeMap, &freeMapPage))
             return false;
         // Every page that claims this table may be read (through the map or by a page-by-page
         // search); one that holds rows but that the map leaves out would lose them without a word.
@@ -405,7 +407,7 @@ private:
             int live = 0;
             if (!checkDataPage(*def, p, &live))
                 return false;
-            if (live > 0 && m_mapIsBitmap && !inMap.contains(p))
+            if (live > 0 && bitmap && !inMap.contains(p))
                 return fail(QStringLiteral("définition %1 : la page %2 manque à la table d'occupation").arg(pg).arg(p));
         }
         return true;
@@ -472,7 +474,6 @@ private:
     QString m_problem;
     qint64 m_longest = 0;
     QSet<int> m_checked;
-    bool m_mapIsBitmap = false; // the last usage map read
 };
 
 } // namespace
