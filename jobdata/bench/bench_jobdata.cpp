@@ -2,6 +2,7 @@
 // field read by name) against a bare libmdb fetch loop over the same file; then the resident
 // memory after 100 repeated scans against after one.
 #include "database.h"
+#include "jetcheck.h"
 #include "jetwriter.h"
 
 #include <QCoreApplication>
@@ -128,6 +129,11 @@ int main(int argc, char** argv)
     std::printf("full scan, access layer (open, check, snapshot, every field by name): %.1f ms\n", layer);
     std::printf("full scan, bare libmdb fetch loop (every column bound):                 %.1f ms\n", bare);
     std::printf("ratio: %.2fx (goal: at most 1.5x)\n", layer / bare);
+    QFile file(db::DatabaseFileName);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    std::printf("  of which the structural check of the file: %.1f ms\n",
+        bestMs(5, [&] { db::detail::checkJetFile(bytes); }));
 
     // Freed memory that the allocator keeps for reuse is handed back before each reading, so
     // that what remains is what the scans still hold.
