@@ -189,7 +189,7 @@ TableData MdbReader::read(const QString& table) const
         }
         mdb_crack_row(t, start & OffsetMask, len, fields);
         data.values.resize(data.values.size() + columns);
-        QVariant* row = data.values.end() - columns;
+        QVariant* row = data.values.data() + data.values.size() - columns;
         for (int i = 0; i < columns; ++i) {
             if (types[i] == MDB_BOOL) {
                 row[i] = !fields[i].is_null; // a Boolean's null bit is its value
