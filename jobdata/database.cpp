@@ -9,6 +9,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <numeric>
+#include <optional>
 
 namespace orvik::db {
 
@@ -23,23 +25,24 @@ Failure closedObject()
 
 bool isText(const QVariant& v) { return v.metaType().id() == QMetaType::QString; }
 
-double asNumber(const QVariant& v)
+// A value as a number, the way the database compares and orders numbers: True is -1, a date
+// counts in days from 30 December 1899, a text is read with either decimal separator.
+std::optional<double> numberOf(const QVariant& v)
 {
+    bool ok = false;
+    double d = 0;
     switch (v.metaType().id()) {
-    case QMetaType::Bool: return v.toBool() ? -1.0 : 0.0; // the database's True is -1
-    case QMetaType::QDateTime: {
-        const QDateTime dt = v.toDateTime();
-        const qint64 days = QDate(1899, 12, 30).daysTo(dt.date());
-        const double fraction = dt.time().msecsSinceStartOfDay() / 86400000.0;
-        return days >= 0 ? double(days) + fraction : double(days) - fraction;
+    case QMetaType::Bool:
+        return v.toBool() ? -1.0 : 0.0;
+    case QMetaType::QDateTime:
+        return QDateTime(QDate(1899, 12, 30), QTime(0, 0)).msecsTo(v.toDateTime()) / 86400000.0;
+    case QMetaType::QString:
+        d = QString(v.toString().trimmed()).replace(u',', u'.').toDouble(&ok);
+        break;
+    default:
+        d = v.toDouble(&ok);
     }
-    case QMetaType::QString: {
-        QString s = v.toString().trimmed();
-        s.replace(u',', u'.');
-        return s.toDouble();
-    }
-    default: return v.toDouble();
-    }
+    return ok ? std::optional(d) : std::nullopt;
 }
 
 // Equality as the database tests it: texts without regard to case, other values by value.
@@ -47,15 +50,11 @@ bool sameValue(const QVariant& field, const QVariant& wanted)
 {
     if (field.isNull() || wanted.isNull())
         return false;
-    if (isText(field) || isText(wanted)) {
-        if (isText(field) && isText(wanted))
-            return field.toString().compare(wanted.toString(), Qt::CaseInsensitive) == 0;
-        bool ok = false;
-        const double w = isText(wanted) ? QString(wanted.toString()).replace(u',', u'.').toDouble(&ok) : asNumber(wanted);
-        const double f = isText(field) ? QString(field.toString()).replace(u',', u'.').toDouble(&ok) : asNumber(field);
-        return (ok || (!isText(wanted) && !isText(field))) && f == w;
-    }
-    return asNumber(field) == asNumber(wanted);
+    if (isText(field) && isText(wanted))
+        return field.toString().compare(wanted.toString(), Qt::CaseInsensitive) == 0;
+    const auto a = numberOf(field);
+    const auto b = numberOf(wanted);
+    return a && b && *a == *b;
 }
 
 } // namespace
@@ -89,12 +88,20 @@ void Connection::close()
 
 bool Connection::isOpen() const { return d->reader != nullptr; }
 QString Connection::filePath() const { return d->path; }
+
+QStringList Connection::tableNames() const
+{
+    if (!d->reader)
+        throw closedObject();
+    return d->reader->tableNames();
+}
 int Connection::openCount() { return g_openConnections; }
 
 // ---------------------------------------------------------------- Recordset
 
 struct Recordset::Impl {
     detail::TableData data;
+    QList<int> rows; // the snapshot's rows in this recordset's order
     QHash<QString, int> fieldIndex; // case-folded name -> column
     int position = 0;
     bool open = true;
@@ -104,6 +111,8 @@ struct Recordset::Impl {
         if (!connection.isOpen())
             throw closedObject();
         data = connection.impl()->reader->read(table);
+        rows.resize(data.rowCount());
+        std::iota(rows.begin(), rows.end(), 0);
         for (int i = 0; i < data.fields.size(); ++i)
             fieldIndex.insert(data.fields[i].toCaseFolded(), i);
     }
@@ -112,6 +121,10 @@ struct Recordset::Impl {
     {
         if (!open)
             throw closedObject();
+        // The common case, the name as the table spells it, without hashing or folding on every read.
+        for (int i = 0; i < data.fields.size(); ++i)
+            if (data.fields[i] == field)
+                return i;
         const auto it = fieldIndex.constFind(field.toCaseFolded());
         if (it == fieldIndex.constEnd())
             throw Failure(FieldNotFound,
@@ -122,9 +135,9 @@ struct Recordset::Impl {
     const QVariant& current(const QString& field) const
     {
         const int c = column(field);
-        if (position >= data.rows.size())
+        if (position >= rows.size())
             throw Failure(NoCurrentRecord, QStringLiteral("Aucun enregistrement en cours (fin de la table « %1 »).").arg(data.name));
-        return data.rows[position][c];
+        return data.at(rows[position], c);
     }
 };
 
@@ -150,15 +163,15 @@ std::unique_ptr<Recordset> Recordset::ordered(Connection& connection, const QStr
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(false);
     collator.setIgnorePunctuation(false);
-    auto& rows = rs->d->data.rows;
-    std::stable_sort(rows.begin(), rows.end(), [&](const QList<QVariant>& a, const QList<QVariant>& b) {
-        const QVariant& x = a[c];
-        const QVariant& y = b[c];
+    const detail::TableData& data = rs->d->data;
+    std::stable_sort(rs->d->rows.begin(), rs->d->rows.end(), [&](int a, int b) {
+        const QVariant& x = data.at(a, c);
+        const QVariant& y = data.at(b, c);
         if (x.isNull() || y.isNull())
             return x.isNull() && !y.isNull(); // Nulls first
         if (isText(x) && isText(y))
             return collator.compare(x.toString(), y.toString()) < 0;
-        return asNumber(x) < asNumber(y);
+        return numberOf(x).value_or(0) < numberOf(y).value_or(0);
     });
     return rs;
 }
@@ -169,8 +182,8 @@ std::unique_ptr<Recordset> Recordset::where(
     std::unique_ptr<Recordset> rs(new Recordset);
     rs->d->load(connection, table);
     const int c = rs->d->column(field);
-    auto& rows = rs->d->data.rows;
-    rows.removeIf([&](const QList<QVariant>& row) { return !sameValue(row[c], value); });
+    const detail::TableData& data = rs->d->data;
+    rs->d->rows.removeIf([&](int row) { return !sameValue(data.at(row, c), value); });
     return rs;
 }
 
@@ -185,7 +198,7 @@ void Recordset::moveNext()
 {
     if (!d->open)
         throw closedObject();
-    if (d->position >= d->data.rows.size())
+    if (d->position >= d->rows.size())
         throw Failure(NoCurrentRecord, QStringLiteral("Aucun enregistrement en cours (fin de la table « %1 »).").arg(d->data.name));
     ++d->position;
 }
@@ -194,14 +207,14 @@ bool Recordset::eof() const
 {
     if (!d->open)
         throw closedObject();
-    return d->position >= d->data.rows.size();
+    return d->position >= d->rows.size();
 }
 
 int Recordset::recordCount() const
 {
     if (!d->open)
         throw closedObject();
-    return int(d->data.rows.size());
+    return int(d->rows.size());
 }
 
 bool Recordset::isNull(const QString& field) const { return d->current(field).isNull(); }
@@ -224,7 +237,7 @@ QString Recordset::text(const QString& field) const
 double Recordset::number(const QString& field) const
 {
     const QVariant& v = d->current(field);
-    return v.isNull() ? 0.0 : asNumber(v);
+    return v.isNull() ? 0.0 : numberOf(v).value_or(0);
 }
 
 bool Recordset::boolean(const QString& field) const
@@ -237,7 +250,7 @@ bool Recordset::boolean(const QString& field) const
         if (s.compare(QStringLiteral("vrai"), Qt::CaseInsensitive) == 0 || s.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
             return true;
     }
-    return asNumber(v) != 0.0;
+    return numberOf(v).value_or(0) != 0.0;
 }
 
 QVariant Recordset::value(const QString& field) const { return d->current(field); }
@@ -245,9 +258,9 @@ QVariant Recordset::value(const QString& field) const { return d->current(field)
 bool Recordset::findFirst(const QString& field, const QString& value)
 {
     const int c = d->column(field);
-    const auto& rows = d->data.rows;
+    const auto& rows = d->rows;
     d->position = 0;
-    while (d->position < rows.size() && !sameValue(rows[d->position][c], value))
+    while (d->position < rows.size() && !sameValue(d->data.at(rows[d->position], c), value))
         ++d->position;
     return d->position < rows.size();
 }
@@ -256,6 +269,7 @@ void Recordset::close()
 {
     d->open = false;
     d->data = {};
+    d->rows.clear();
     d->fieldIndex.clear();
 }
 

@@ -8,6 +8,7 @@
 #include "platform.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 
@@ -40,6 +41,8 @@ public:
     void close();
     bool isOpen() const;
     QString filePath() const;
+    /// The names of the file's own tables (system tables left out), in catalog order.
+    QStringList tableNames() const;
 
     /// How many connections are open in this process (for checks that nothing stays open).
     static int openCount();

@@ -1,13 +1,486 @@
 #include "jetcheck.h"
 
+#include <QList>
+#include <QSet>
+#include <QtEndian>
+
+#include <algorithm>
+
 namespace orvik::db::detail {
+namespace {
+
+constexpr int PageSize = 4096;
+constexpr int OffsetMask = 0x1fff;
+constexpr int DeletedRow = 0x8000;
+constexpr int MovedRow = 0x4000;
+constexpr int MaxRowsPerPage = 1000; // libmdb refuses row numbers above this
+constexpr int MaxColumns = 256;
+constexpr int ColumnsStart = 63;
+constexpr int ColumnEntrySize = 25;
+constexpr int IndexEntrySize = 12;
+constexpr int CatalogPage = 2;
+constexpr int MemoHeaderSize = 12;
+
+enum : int {
+    TypeBool = 0x01, TypeByte, TypeInt, TypeLong, TypeMoney, TypeFloat, TypeDouble, TypeDateTime, TypeBinary,
+    TypeText, TypeOle, TypeMemo, TypeRepId = 0x0f, TypeNumeric = 0x10,
+};
+
+// The database key sits in the scrambled part of page 0; these are its four bytes when the key
+// is 0, i.e. when the other pages are stored as they are.
+constexpr unsigned char PlainKeyBytes[4] = { 0xfb, 0x8a, 0xbc, 0x4e };
+
+struct ColumnDef {
+    int type = 0;
+    int number = 0; // position of its bit in the null mask
+    int varIndex = 0;
+    bool fixed = false;
+    int fixedOffset = 0;
+    int size = 0;
+    QString name;
+};
+
+struct TableDef {
+    int page = 0;
+    int varColumns = 0;
+    QList<ColumnDef> columns; // in column-number order, as libmdb keeps them
+    quint32 usageMap = 0;
+    quint32 freeMap = 0;
+};
+
+struct Found {
+    int start = 0;
+    int length = 0;
+};
+
+int naturalSize(int type, int declared)
+{
+    switch (type) {
+    case TypeBool: return 0;
+    case TypeByte: return 1;
+    case TypeInt: return 2;
+    case TypeLong: case TypeFloat: return 4;
+    case TypeMoney: case TypeDouble: case TypeDateTime: return 8;
+    case TypeRepId: return 16;
+    case TypeNumeric: return 17;
+    default: return declared;
+    }
+}
+
+class Checker {
+public:
+    explicit Checker(const QByteArray& file)
+        : m_file(file)
+        , m_pages(int(file.size() / PageSize))
+    {
+    }
+
+    JetCheck run()
+    {
+        JetCheck out;
+        out.sound = checkHeader() && checkCatalogAndTables();
+        out.problem = m_problem;
+        out.longestValue = m_longest;
+        return out;
+    }
+
+private:
+    const unsigned char* page(int n) const { return reinterpret_cast<const unsigned char*>(m_file.constData()) + qsizetype(n) * PageSize; }
+    static quint16 u16(const unsigned char* p) { return qFromLittleEndian<quint16>(p); }
+    static quint32 u32(const unsigned char* p) { return qFromLittleEndian<quint32>(p); }
+
+    bool fail(const QString& why)
+    {
+        if (m_problem.isEmpty())
+            m_problem = why;
+        return false;
+    }
+
+    bool checkHeader()
+    {
+        if (m_file.size() < 3 * PageSize || m_file.size() % PageSize != 0)
+            return fail(QStringLiteral("taille %1 : pas un nombre entier de pages de 4096 octets").arg(m_file.size()));
+        const unsigned char* p = page(0);
+        if (p[0] != 0 || m_file.mid(4, 16) != QByteArray("Standard Jet DB\0", 16))
+            return fail(QStringLiteral("en-tête : pas une base Jet"));
+        if (u32(p + 0x14) != 1)
+            return fail(QStringLiteral("en-tête : version %1, seule Jet 4 est lue").arg(u32(p + 0x14)));
+        if (!std::equal(PlainKeyBytes, PlainKeyBytes + 4, p + 0x3e))
+            return fail(QStringLiteral("en-tête : base chiffrée"));
+        return true;
+    }
+
+    bool isPage(quint32 n) const { return n > 0 && n < quint32(m_pages); }
+
+    // Where row `row` of a data page lies, checked as libmdb finds it (from the offset table).
+    // A row reached through a pointer (usage map, long value, moved row) must be a live row.
+    bool findRow(int pg, int row, Found* f, int* flags, bool viaPointer)
+    {
+        const unsigned char* p = page(pg);
+        const int count = u16(p + 12);
+        if (p[0] != 0x01 || count > MaxRowsPerPage || 14 + 2 * count > PageSize)
+            return fail(QStringLiteral("page %1 : pas une page de données valide").arg(pg));
+        if (row >= count)
+            return fail(QStringLiteral("page %1 : ligne %2 absente").arg(pg).arg(row));
+        const int raw = u16(p + 14 + 2 * row);
+        const int start = raw & OffsetMask;
+        const int next = row == 0 ? PageSize : (u16(p + 14 + 2 * (row - 1)) & OffsetMask);
+        if (start < 14 + 2 * count || start > next || next > PageSize)
+            return fail(QStringLiteral("page %1 : ligne %2 hors de la page").arg(pg).arg(row));
+        if (viaPointer && (raw & ~OffsetMask) != 0)
+            return fail(QStringLiteral("page %1 : ligne %2 visée mais supprimée").arg(pg).arg(row));
+        *f = { start, next - start };
+        *flags = raw & ~OffsetMask;
+        return true;
+    }
+
+    bool findPointedRow(quint32 pgRow, Found* f, int* pg)
+    {
+        *pg = int(pgRow >> 8);
+        int flags = 0;
+        if (!isPage(pgRow >> 8))
+            return fail(QStringLiteral("pointeur vers la page %1, hors du fichier").arg(pgRow >> 8));
+        return findRow(*pg, int(pgRow & 0xff), f, &flags, true);
+    }
+
+    // A table definition, read the way libmdb reads it: a stream that goes on from offset 8 of
+    // each continuation page.
+    struct Stream {
+        int page;
+        int pos;
+        QSet<int> seen;
+        bool ended = false;
+    };
+
+    bool read(Stream& s, int len, QByteArray* out)
+    {
+        out->clear();
+        if (s.ended)
+            return fail(QStringLiteral("définition %1 : tronquée").arg(s.page));
+        while (s.pos + len >= PageSize) { // libmdb moves on even when the piece ends exactly at the page's end
+            const int piece = PageSize - s.pos;
+            out->append(reinterpret_cast<const char*>(page(s.page)) + s.pos, piece);
+            len -= piece;
+            const quint32 next = u32(page(s.page) + 4);
+            if (next == 0 && len == 0) {
+                s.ended = true;
+                return true;
+            }
+            if (!isPage(next) || s.seen.contains(int(next)) || page(int(next))[0] != 0x02)
+                return fail(QStringLiteral("définition : chaîne de pages invalide après la page %1").arg(s.page));
+            s.seen.insert(int(next));
+            s.page = int(next);
+            s.pos = 8;
+        }
+        out->append(reinterpret_cast<const char*>(page(s.page)) + s.pos, len);
+        s.pos += len;
+        return true;
+    }
+
+    bool readDefinition(int pg, TableDef* def)
+    {
+        if (!isPage(quint32(pg)) || page(pg)[0] != 0x02)
+            return fail(QStringLiteral("page %1 : pas une définition de table").arg(pg));
+        const unsigned char* p = page(pg);
+        def->page = pg;
+        def->varColumns = u16(p + 43);
+        const int columns = u16(p + 45);
+        const quint32 realIndexes = u32(p + 51);
+        def->usageMap = u32(p + 55);
+        def->freeMap = u32(p + 59);
+        if (columns < 1 || columns > MaxColumns || def->varColumns > columns)
+            return fail(QStringLiteral("définition %1 : %2 colonnes").arg(pg).arg(columns));
+        if (realIndexes > quint32((PageSize - ColumnsStart) / IndexEntrySize - 1))
+            return fail(QStringLiteral("définition %1 : %2 index").arg(pg).arg(realIndexes));
+        Stream s { pg, ColumnsStart + int(realIndexes) * IndexEntrySize, { pg } };
+        QByteArray e;
+        QSet<int> numbers;
+        for (int i = 0; i < columns; ++i) {
+            if (!read(s, ColumnEntrySize, &e))
+                return false;
+            const auto* c = reinterpret_cast<const unsigned char*>(e.constData());
+            ColumnDef col;
+            col.type = c[0];
+            col.number = c[5];
+            col.varIndex = u16(c + 7);
+            col.fixed = (c[15] & 0x01) != 0;
+            col.fixedOffset = u16(c + 21);
+            col.size = col.type == TypeBool ? 0 : u16(c + 23);
+            if (numbers.contains(col.number))
+                return fail(QStringLiteral("définition %1 : numéro de colonne %2 en double").arg(pg).arg(col.number));
+            numbers.insert(col.number);
+            def->columns.append(col);
+        }
+        for (ColumnDef& col : def->columns) {
+            if (!read(s, 2, &e))
+                return false;
+            const int length = u16(reinterpret_cast<const unsigned char*>(e.constData()));
+            if (!read(s, length, &e))
+                return false;
+            col.name = QString::fromUtf16(reinterpret_cast<const char16_t*>(e.constData()), e.size() / 2);
+        }
+        std::sort(def->columns.begin(), def->columns.end(), [](const ColumnDef& a, const ColumnDef& b) { return a.number < b.number; });
+        return true;
+    }
+
+    // The pages a usage map names; libmdb exits the process on a map page it cannot read.
+    bool readMap(const TableDef& def, quint32 pgRow, QList<int>* pages, bool* bitmap)
+    {
+        Found f;
+        int pg = 0;
+        if (!findPointedRow(pgRow, &f, &pg))
+            return false;
+        const unsigned char* map = page(pg) + f.start;
+        if (f.length < 1)
+            return fail(QStringLiteral("définition %1 : table d'occupation vide").arg(def.page));
+        const auto addBits = [&](quint32 first, const unsigned char* bits, int bytes) {
+            for (int i = 0; i < bytes * 8; ++i)
+                if (bits[i / 8] & (1 << (i % 8)))
+                    pages->append(int(std::min<quint64>(quint64(first) + quint64(i), quint64(INT_MAX))));
+        };
+        *bitmap = map[0] == 0 || map[0] == 1; // any other type makes libmdb search page by page
+        if (map[0] == 0) {
+            if (f.length < 5)
+                return fail(QStringLiteral("définition %1 : table d'occupation trop courte").arg(def.page));
+            addBits(u32(map + 1), map + 5, f.length - 5);
+        } else if (map[0] == 1) {
+            for (int k = 0; k < (f.length - 1) / 4; ++k) {
+                const quint32 mapPage = u32(map + 1 + 4 * k);
+                if (mapPage == 0)
+                    continue;
+                if (!isPage(mapPage))
+                    return fail(QStringLiteral("définition %1 : page d'occupation %2 hors du fichier").arg(def.page).arg(mapPage));
+                addBits(quint32(k) * (PageSize - 4) * 8, page(int(mapPage)) + 4, PageSize - 4);
+            }
+        }
+        for (int p : *pages)
+            if (!isPage(quint32(p)))
+                return fail(QStringLiteral("définition %1 : page de données %2 hors du fichier").arg(def.page).arg(p));
+        return true;
+    }
+
+    bool checkLongValue(const TableDef& def, const unsigned char* field, int size)
+    {
+        if (size < MemoHeaderSize)
+            return true; // read as empty
+        const quint32 header = u32(field);
+        const quint32 length = header & 0x00ffffff;
+        Found f;
+        int pg = 0;
+        if (header & 0x80000000u) {
+            m_longest = std::max<qint64>(m_longest, size - MemoHeaderSize);
+            return true;
+        }
+        if (header & 0x40000000u) {
+            if (!findPointedRow(u32(field + 4), &f, &pg))
+                return false;
+            m_longest = std::max<qint64>(m_longest, f.length);
+            return true;
+        }
+        if ((header & 0xff000000u) != 0)
+            return fail(QStringLiteral("table %1 : valeur longue de type inconnu").arg(def.page));
+        qint64 total = 0;
+        QSet<quint32> seen;
+        for (quint32 at = u32(field + 4); at != 0; at = u32(page(pg) + f.start)) {
+            if (seen.contains(at))
+                return fail(QStringLiteral("table %1 : valeur longue qui boucle").arg(def.page));
+            seen.insert(at);
+            if (!findPointedRow(at, &f, &pg))
+                return false;
+            if (f.length < 4)
+                return fail(QStringLiteral("table %1 : morceau de valeur longue trop court").arg(def.page));
+            total += f.length - 4;
+            if (total > length)
+                return fail(QStringLiteral("table %1 : valeur longue plus longue qu'annoncé").arg(def.page));
+        }
+        if (total != length)
+            return fail(QStringLiteral("table %1 : valeur longue incomplète").arg(def.page));
+        m_longest = std::max<qint64>(m_longest, length);
+        return true;
+    }
+
+    // One row against its table's columns, the way libmdb cracks it.
+    bool checkRowContent(const TableDef& def, const unsigned char* pg, Found f)
+    {
+        const auto bad = [&](const QString& what) { return fail(QStringLiteral("table %1 : ligne invalide (%2)").arg(def.page).arg(what)); };
+        if (f.length < 2)
+            return bad(QStringLiteral("longueur"));
+        const unsigned char* row = pg + f.start;
+        const int rowColumns = u16(row);
+        const int maskSize = (rowColumns + 7) / 8;
+        if (f.length < 2 + maskSize)
+            return bad(QStringLiteral("masque"));
+        const unsigned char* mask = row + f.length - maskSize;
+        int rowVar = 0;
+        QList<int> offsets;
+        int varEnd = f.length - maskSize;
+        if (def.varColumns > 0) {
+            if (f.length < 2 + maskSize + 2)
+                return bad(QStringLiteral("colonnes variables"));
+            rowVar = u16(row + f.length - maskSize - 2);
+            if (f.length < maskSize + 2 * rowVar + 6)
+                return bad(QStringLiteral("table des positions"));
+            varEnd = f.length - maskSize - 2 - 2 * (rowVar + 1);
+            for (int i = 0; i <= rowVar; ++i)
+                offsets.append(u16(row + f.length - maskSize - 4 - 2 * i));
+        }
+        if (rowVar > rowColumns)
+            return bad(QStringLiteral("nombre de colonnes"));
+        const int rowFixed = rowColumns - rowVar;
+        int fixedFound = 0;
+        for (const ColumnDef& c : def.columns) {
+            if (c.number / 8 >= maskSize)
+                return bad(QStringLiteral("colonne %1 hors du masque").arg(c.name));
+            const bool present = (mask[c.number / 8] & (1 << (c.number % 8))) != 0;
+            int start = -1, size = 0;
+            if (c.fixed && fixedFound < rowFixed) {
+                ++fixedFound;
+                start = 2 + c.fixedOffset;
+                size = c.size;
+                if (start + std::max(size, naturalSize(c.type, size)) > varEnd)
+                    return bad(QStringLiteral("colonne fixe %1").arg(c.name));
+            } else if (!c.fixed && c.varIndex < rowVar) {
+                start = offsets[c.varIndex];
+                size = offsets[c.varIndex + 1] - start;
+                if (start < 2 || size < 0 || start + size > varEnd)
+                    return bad(QStringLiteral("colonne variable %1").arg(c.name));
+            }
+            if (!present || start < 0 || c.type == TypeBool)
+                continue;
+            if (c.type == TypeText)
+                m_longest = std::max<qint64>(m_longest, size);
+            else if ((c.type == TypeMemo || c.type == TypeOle) && !checkLongValue(def, row + start, size))
+                return false;
+        }
+        return true;
+    }
+
+    bool checkDataPage(const TableDef& def, int pg, int* liveRows)
+    {
+        *liveRows = 0;
+        const int count = u16(page(pg) + 12);
+        for (int r = 0; r < std::max(count, 1); ++r) {
+            Found f;
+            int flags = 0;
+            if (count == 0)
+                break;
+            if (!findRow(pg, r, &f, &flags, false))
+                return false;
+            if (flags & DeletedRow)
+                continue;
+            ++*liveRows;
+            if (flags & MovedRow) {
+                if (f.length < 4)
+                    return fail(QStringLiteral("page %1 : ligne déplacée invalide").arg(pg));
+                int target = 0;
+                if (!findPointedRow(u32(page(pg) + f.start), &f, &target))
+                    return false;
+                if (!checkRowContent(def, page(target), f))
+                    return false;
+                continue;
+            }
+            if (!checkRowContent(def, page(pg), f))
+                return false;
+        }
+        return true;
+    }
+
+    bool checkTable(int pg, TableDef* def)
+    {
+        if (m_checked.contains(pg))
+            return true;
+        m_checked.insert(pg);
+        QList<int> mapped;
+        bool bitmap = false;
+        Found freeMap;
+        int freeMapPage = 0;
+        if (!readDefinition(pg, def) || !readMap(*def, def->usageMap, &mapped, &bitmap)
+            || !findPointedRow(def->freeMap, &freeMap, &freeMapPage))
+            return false;
+        // Every page that claims this table may be read (through the map or by a page-by-page
+        // search); one that holds rows but that the map leaves out would lose them without a word.
+        const QSet<int> inMap(mapped.begin(), mapped.end());
+        for (int p = 1; p < m_pages; ++p) {
+            const unsigned char* data = page(p);
+            if (data[0] != 0x01 || u32(data + 4) != quint32(pg))
+                continue;
+            int live = 0;
+            if (!checkDataPage(*def, p, &live))
+                return false;
+            if (live > 0 && bitmap && !inMap.contains(p))
+                return fail(QStringLiteral("définition %1 : la page %2 manque à la table d'occupation").arg(pg).arg(p));
+        }
+        return true;
+    }
+
+    // The catalog's own rows name the other tables' definition pages.
+    bool checkCatalogAndTables()
+    {
+        TableDef catalog;
+        if (!checkTable(CatalogPage, &catalog))
+            return false;
+        const auto column = [&](const QString& name) -> const ColumnDef* {
+            for (const ColumnDef& c : catalog.columns)
+                if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+                    return &c;
+            return nullptr;
+        };
+        const ColumnDef* id = column(QStringLiteral("Id"));
+        const ColumnDef* type = column(QStringLiteral("Type"));
+        if (!id || !type || id->type != TypeLong || type->type != TypeInt || !id->fixed || !type->fixed)
+            return fail(QStringLiteral("catalogue : colonnes Id et Type attendues"));
+        QList<int> definitions;
+        for (int p = 1; p < m_pages; ++p) {
+            const unsigned char* data = page(p);
+            if (data[0] != 0x01 || u32(data + 4) != CatalogPage)
+                continue;
+            for (int r = 0; r < u16(data + 12); ++r) {
+                Found f;
+                int flags = 0;
+                int where = p;
+                if (!findRow(p, r, &f, &flags, false))
+                    return false;
+                if (flags & DeletedRow)
+                    continue;
+                if ((flags & MovedRow) && !findPointedRow(u32(data + f.start), &f, &where))
+                    return false;
+                if (f.length < 2)
+                    continue;
+                const unsigned char* row = page(where) + f.start;
+                // A row too short for the two columns, or with either Null, names no table.
+                const int maskSize = (u16(row) + 7) / 8;
+                const unsigned char* mask = row + f.length - maskSize;
+                const auto present = [&](const ColumnDef* c) {
+                    return 2 + c->fixedOffset + 4 <= f.length - maskSize && c->number / 8 < maskSize
+                        && (mask[c->number / 8] & (1 << (c->number % 8)));
+                };
+                if (f.length < 2 + maskSize || !present(id) || !present(type))
+                    continue;
+                const qint32 objectType = qint16(u16(row + 2 + type->fixedOffset));
+                if ((objectType & 0x7f) == 1)
+                    definitions.append(int(u32(row + 2 + id->fixedOffset) & 0x00ffffff));
+            }
+        }
+        for (int pg : definitions) {
+            TableDef def;
+            if (!checkTable(pg, &def))
+                return false;
+        }
+        return true;
+    }
+
+    const QByteArray& m_file;
+    const int m_pages;
+    QString m_problem;
+    qint64 m_longest = 0;
+    QSet<int> m_checked;
+};
+
+} // namespace
 
 JetCheck checkJetFile(const QByteArray& file)
 {
-    JetCheck c;
-    c.sound = true;
-    c.longestValue = std::min<qint64>(file.size(), 100000);
-    return c;
+    return Checker(file).run();
 }
 
 } // namespace orvik::db::detail

@@ -188,7 +188,8 @@ TableData MdbReader::read(const QString& table) const
             mdb_swap_pgbuf(mdb);
         }
         mdb_crack_row(t, start & OffsetMask, len, fields);
-        QList<QVariant> row(columns);
+        data.values.resize(data.values.size() + columns);
+        QVariant* row = data.values.data() + data.values.size() - columns;
         for (int i = 0; i < columns; ++i) {
             if (types[i] == MDB_BOOL) {
                 row[i] = !fields[i].is_null; // a Boolean's null bit is its value
@@ -204,7 +205,6 @@ TableData MdbReader::read(const QString& table) const
         }
         if (moved)
             mdb_swap_pgbuf(mdb);
-        data.rows.append(row);
     }
     mdb_free_tabledef(t);
     return data;

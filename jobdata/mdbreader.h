@@ -16,7 +16,10 @@ namespace orvik::db::detail {
 struct TableData {
     QString name; // as the catalog spells it
     QStringList fields;
-    QList<QList<QVariant>> rows;
+    QList<QVariant> values; // row after row, fields.size() values each
+
+    int rowCount() const { return fields.isEmpty() ? 0 : int(values.size() / fields.size()); }
+    const QVariant& at(int row, int field) const { return values[qsizetype(row) * fields.size() + field]; }
 };
 
 class MdbReader {

@@ -144,6 +144,7 @@ private slots:
         Connection c;
         Recordset rs(c, QStringLiteral("Types"));
         const jet::Table t = typesTable();
+        QVERIFY(LongMemo.toUtf8().size() > 16384); // more than libmdb's default bind size
         QCOMPARE(rs.recordCount(), t.rows.size());
         for (int r = 0; r < t.rows.size(); ++r, rs.moveNext()) {
             QVERIFY(!rs.eof());

@@ -1,0 +1,154 @@
+// Full scans of a 10,000-row Metiers: through the access layer (file check, snapshot, every
+// field read by name) against a bare libmdb fetch loop over the same file; then the resident
+// memory after 100 repeated scans against after one.
+#include "database.h"
+#include "jetcheck.h"
+#include "jetwriter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include <malloc.h>
+
+#include <glib.h>
+#include <mdbtools.h>
+
+using namespace orvik;
+using jet::ColumnType;
+
+namespace {
+
+const QStringList Fields { QStringLiteral("Intitule"), QStringLiteral("Commentaires"), QStringLiteral("Etudes"),
+    QStringLiteral("Numéro kiosque"), QStringLiteral("Kiosque"), QStringLiteral("CodTrevimo"), QStringLiteral("Niveau1"),
+    QStringLiteral("Niveau2"), QStringLiteral("Niveau3"), QStringLiteral("QuestInt1"), QStringLiteral("QuestInt2"),
+    QStringLiteral("Interet1"), QStringLiteral("Interet2"), QStringLiteral("Interet3"), QStringLiteral("Interet4"),
+    QStringLiteral("Secteur1"), QStringLiteral("Secteur2") };
+
+jet::Table metiers(int rows)
+{
+    jet::Table t { QStringLiteral("Metiers"), {}, {} };
+    for (const QString& f : Fields) {
+        if (f == QStringLiteral("Commentaires") || f == QStringLiteral("Etudes"))
+            t.columns.append({ f, ColumnType::Memo });
+        else
+            t.columns.append({ f, ColumnType::Text, f == QStringLiteral("Intitule") || f == QStringLiteral("Kiosque") ? 255 : 20 });
+    }
+    for (int i = 0; i < rows; ++i) {
+        const QString k = QString::number(i % 18 + 1);
+        t.rows.append({ QStringLiteral("Métier numéro %1 de l'atelier").arg(i),
+            QStringLiteral("Il ou elle prépare, règle et surveille les machines de l'atelier n° %1. ").arg(i).repeated(i % 5 + 1),
+            i % 4 == 0 ? QVariant() : QVariant(QStringLiteral("CAP, bac pro puis BTS ; études n° %1").arg(i)), k,
+            QStringLiteral("Kiosque %1").arg(k), QStringLiteral("T%1").arg(i % 300), QStringLiteral(" V "), QStringLiteral("IV"),
+            i % 3 ? QVariant() : QVariant(QStringLiteral("III")), QStringLiteral("TEC1"), QStringLiteral("SCI"),
+            QStringLiteral("A%1").arg(i % 21), QStringLiteral("B%1").arg(i % 21), QVariant(), QVariant(),
+            QStringLiteral("S%1").arg(i % 20), QVariant() });
+    }
+    return t;
+}
+
+qint64 layerScan()
+{
+    qint64 chars = 0;
+    db::Connection c;
+    db::Recordset rs(c, QStringLiteral("Metiers"));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        for (const QString& f : Fields)
+            chars += rs.text(f).size();
+    return chars;
+}
+
+qint64 bareScan(const QByteArray& path)
+{
+    qint64 bytes = 0;
+    MdbHandle* mdb = mdb_open(path.constData(), MDB_NOFLAGS);
+    mdb_set_bind_size(mdb, 65536);
+    mdb_read_catalog(mdb, MDB_TABLE);
+    MdbCatalogEntry* entry = mdb_get_catalogentry_by_name(mdb, "Metiers");
+    MdbTableDef* t = mdb_read_table(entry);
+    mdb_read_columns(t);
+    std::vector<std::vector<char>> buffers(t->num_cols, std::vector<char>(mdb->bind_size + 1));
+    std::vector<int> lengths(t->num_cols);
+    for (unsigned i = 0; i < t->num_cols; ++i)
+        mdb_bind_column(t, int(i) + 1, buffers[i].data(), &lengths[i]);
+    mdb_rewind_table(t);
+    while (mdb_fetch_row(t))
+        for (int len : lengths)
+            bytes += len;
+    mdb_free_tabledef(t);
+    mdb_close(mdb);
+    return bytes;
+}
+
+long residentKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+template <typename F>
+double bestMs(int runs, F f)
+{
+    double best = 1e18;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        f();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    QString error;
+    if (!jet::writeDatabase(db::DatabaseFileName, { metiers(10000) }, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("Metiers: 10000 rows, 17 fields, file %lld KB\n", QFile(db::DatabaseFileName).size() / 1024);
+    const QByteArray path = QFile::encodeName(db::DatabaseFileName);
+    const double layer = bestMs(5, layerScan);
+    const double bare = bestMs(5, [&] { bareScan(path); });
+    std::printf("full scan, access layer (open, check, snapshot, every field by name): %.1f ms\n", layer);
+    std::printf("full scan, bare libmdb fetch loop (every column bound):                 %.1f ms\n", bare);
+    std::printf("ratio: %.2fx (goal: at most 1.5x)\n", layer / bare);
+    QFile file(db::DatabaseFileName);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    std::printf("  of which the structural check of the file: %.1f ms\n",
+        bestMs(5, [&] { db::detail::checkJetFile(bytes); }));
+
+    // Freed memory that the allocator keeps for reuse is handed back before each reading, so
+    // that what remains is what the scans still hold.
+    layerScan();
+    malloc_trim(0);
+    const long afterOne = residentKb();
+    for (int i = 0; i < 100; ++i)
+        layerScan();
+    malloc_trim(0);
+    const long afterHundred = residentKb();
+    for (int i = 0; i < 100; ++i)
+        layerScan();
+    malloc_trim(0);
+    const long afterTwoHundred = residentKb();
+    std::printf("resident memory: %ld KB after one scan, %ld KB after 100 more, %ld KB after 200 (growth %ld KB; goal: none)\n",
+        afterOne, afterHundred, afterTwoHundred, afterTwoHundred - afterOne);
+    return 0;
+}
