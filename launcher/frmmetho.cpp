@@ -1,6 +1,7 @@
 #include "frmmetho.h"
 
 #include "pictures.h"
+#include "texts.h"
 #include "units.h"
 #include "widgets.h"
 
@@ -13,8 +14,6 @@
 namespace orvik::launcher {
 
 namespace {
-
-const QString Cr = QStringLiteral("\r");
 
 QCursor markPointer()
 {
@@ -179,55 +178,55 @@ void FrmMetho::Form_Load()
 
 void FrmMetho::ChargerTextes()
 {
-    TexteQuestion[0] = QStringLiteral("Les métiers sont divers et exigent des personnalités diverses.") + Cr + Cr
-        + QStringLiteral("Quelle est donc ma PERSONNALITE ?") + Cr
+    TexteQuestion[0] = QStringLiteral("Les métiers sont divers et exigent des personnalités diverses.") + CR + CR
+        + QStringLiteral("Quelle est donc ma PERSONNALITE ?") + CR
         + QStringLiteral("Et dans quelle profession pourra-t-elle s'épanouir ?");
     TexteQuestion[1] = QStringLiteral("Quels sont mes GOUTS, mes INTERETS pour telle ou telle activité que l'on "
                                       "exerce dans tel ou tel métier ?")
-        + Cr + Cr + QStringLiteral("Mes loisirs actuels sont aussi un moyen de voir où sont mes goûts.");
+        + CR + CR + QStringLiteral("Mes loisirs actuels sont aussi un moyen de voir où sont mes goûts.");
     TexteQuestion[2] = QStringLiteral("Les raisons du choix d'un métier sont aussi une question de VALEURS : le "
                                       "prestige, l'argent, la sécurité de l'emploi, le service rendu aux autres...")
-        + Cr + Cr + QStringLiteral("Quelles sont MES valeurs à moi, celles qui compteront dans mon choix ?");
+        + CR + CR + QStringLiteral("Quelles sont MES valeurs à moi, celles qui compteront dans mon choix ?");
     TexteQuestion[3] = QStringLiteral("La préparation à un métier a des exigences, il y a beaucoup de choses à "
                                       "apprendre.")
-        + Cr + QStringLiteral("Mes RESULTATS SCOLAIRES pourront-ils me permettre de répondre à ces exigences ?");
+        + CR + QStringLiteral("Mes RESULTATS SCOLAIRES pourront-ils me permettre de répondre à ces exigences ?");
     TexteQuestion[4] = QStringLiteral("Les métiers sont nombreux et variés. Même s'il est bien difficile de tous "
                                       "les connaître, on ne peut bien choisir qu'en connaissant beaucoup de métiers : "
                                       "ce qu'on y fait, leur CONTENU et leur FONCTION dans la société.");
-    TexteQuestion[5] = QStringLiteral("Les métiers ont tous des exigences.") + Cr + Cr
+    TexteQuestion[5] = QStringLiteral("Les métiers ont tous des exigences.") + CR + CR
         + QStringLiteral("Quelles sont les APTITUDES nécessaires, les QUALITES PERSONNELLES qu'il faut avoir pour "
                          "tel ou tel métier.");
-    TexteQuestion[6] = QStringLiteral("Dans quelles conditions exerce-t-on sa profession ?") + Cr
+    TexteQuestion[6] = QStringLiteral("Dans quelles conditions exerce-t-on sa profession ?") + CR
         + QStringLiteral("CONDITIONS DE TRAVAIL, ENVIRONNEMENT, SALAIRES... sont autant d'éléments à bien connaître "
                          "avant de s'engager pour un métier.");
-    TexteQuestion[7] = QStringLiteral("Aujourd'hui, les métiers changent vite, se transforment.") + Cr
+    TexteQuestion[7] = QStringLiteral("Aujourd'hui, les métiers changent vite, se transforment.") + CR
         + QStringLiteral("Quelles sont les PERSPECTIVES D'AVENIR du métier qui m'attire, et comment me préparer "
                          "dès maintenant à ces changements ?");
-    TexteQuestion[8] = QStringLiteral("Quels sont les différents TYPES de diplômes qui existent ?") + Cr
+    TexteQuestion[8] = QStringLiteral("Quels sont les différents TYPES de diplômes qui existent ?") + CR
         + QStringLiteral("Quelles différences entre diplômes d'enseignement général et diplômes professionnels ?..");
     TexteQuestion[9] = QStringLiteral("Quelle est la correspondance entre les diplômes et les NIVEAUX DE "
                                       "QUALIFICATION ?")
-        + Cr + QStringLiteral("Quel est ce niveau nécessaire pour le métier que j'ai choisi ?...");
-    TexteQuestion[10] = QStringLiteral("Les diplômes sont très nombreux et variés.") + Cr
+        + CR + QStringLiteral("Quel est ce niveau nécessaire pour le métier que j'ai choisi ?...");
+    TexteQuestion[10] = QStringLiteral("Les diplômes sont très nombreux et variés.") + CR
         + QStringLiteral("Le CONTENU des savoirs à acquérir est précis pour chacun d'eux. Il est nécessaire de les "
                          "connaître avant de s'engager.");
     TexteQuestion[11] = QStringLiteral("C'est dans les établissements de formation (Lycée, LP, CFA) que l'on "
                                        "prépare les diplômes.")
-        + Cr + QStringLiteral("Où se trouvent ces établissements ?");
+        + CR + QStringLiteral("Où se trouvent ces établissements ?");
 }
 
 QString FrmMetho::conclusion()
 {
     return QStringLiteral("Construire son projet, c'est apporter progressivement des réponses à toutes ces "
                           "questions, pas à pas, au fil des années.")
-        + Cr
+        + CR
         + QStringLiteral("Se les poser, c'est donc déjà être dans un projet et commencer à prendre soi-même en "
                          "main son orientation.");
 }
 
 void FrmMetho::showComment(const QString& text)
 {
-    EtiComm->setText(withLineBreaks(text));
+    EtiComm->setText(displayText(text));
     CadComm->show();
 }
 

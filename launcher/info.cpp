@@ -1,5 +1,6 @@
 #include "info.h"
 
+#include "texts.h"
 #include "units.h"
 
 #include <QLabel>
@@ -28,14 +29,18 @@ Info::Info(QWidget* parent)
 
 void Info::Form_Load()
 {
-    const QString crlf = QStringLiteral("\r\n");
-    Etiquette1->setText(withLineBreaks(QStringLiteral("Orvik2 Collège") + crlf + crlf
-        + QStringLiteral("Treize exercices pour t'aider") + crlf
-        + QStringLiteral("à préparer ton orientation :") + crlf
-        + QStringLiteral("mieux te connaître, découvrir les métiers") + crlf
-        + QStringLiteral("et les formations qui y conduisent.") + crlf + crlf
-        + QStringLiteral("Pour les élèves de collège, de la 5e à la 3e.") + crlf + crlf
-        + QStringLiteral("Version 1.0")));
+    Etiquette1->setText(displayText(joinPieces({
+        QStringLiteral("Orvik2 Collège"),
+        QString(),
+        QStringLiteral("Treize exercices pour t'aider"),
+        QStringLiteral("à préparer ton orientation :"),
+        QStringLiteral("mieux te connaître, découvrir les métiers"),
+        QStringLiteral("et les formations qui y conduisent."),
+        QString(),
+        QStringLiteral("Pour les élèves de collège, de la 5e à la 3e."),
+        QString(),
+        QStringLiteral("Version 1.0"),
+    })));
 }
 
 void Info::Commande1_Click()

@@ -1,5 +1,6 @@
 #include "plusloin.h"
 
+#include "texts.h"
 #include "units.h"
 
 #include <QLabel>
@@ -40,18 +41,21 @@ Plusloin::Plusloin(QWidget* parent)
 
 void Plusloin::Form_Load()
 {
-    const QString crlf = QStringLiteral("\r\n");
-    Etiquette1->setText(withLineBreaks(
-        QStringLiteral("J'espère que les petits exercices que tu viens d'explorer t'ont donné envie") + crlf
-        + QStringLiteral("de réfléchir à ton avenir scolaire et professionnel,") + crlf
-        + QStringLiteral("et qu'ils t'aideront à préparer tes choix d'orientation.") + crlf + crlf
-        + QStringLiteral("Demande un rendez-vous au Conseiller (ou la Conseillère) d'Orientation Psychologue") + crlf
-        + QStringLiteral("pour parler avec lui (ou elle) des résultats de tes questionnaires d'intérêts.") + crlf + crlf
-        + QStringLiteral("Il t'aidera à bien les utiliser, pourra t'en proposer d'autres et guidera tes recherches.")));
-    Etiquette2->setText(withLineBreaks(
-        QStringLiteral("Aucun ordinateur ne peut suffire seul à une réflexion sérieuse sur ton devenir !") + crlf
-        + QStringLiteral("L'entretien avec le conseiller d'orientation psychologue en est un prolongement "
-                         "indispensable...")));
+    Etiquette1->setText(displayText(joinPieces({
+        QStringLiteral("J'espère que les petits exercices que tu viens d'explorer t'ont donné envie"),
+        QStringLiteral("de réfléchir à ton avenir scolaire et professionnel,"),
+        QStringLiteral("et qu'ils t'aideront à préparer tes choix d'orientation."),
+        QString(),
+        QStringLiteral("Demande un rendez-vous au Conseiller (ou la Conseillère) d'Orientation Psychologue"),
+        QStringLiteral("pour parler avec lui (ou elle) des résultats de tes questionnaires d'intérêts."),
+        QString(),
+        QStringLiteral("Il t'aidera à bien les utiliser, pourra t'en proposer d'autres et guidera tes recherches."),
+    })));
+    Etiquette2->setText(displayText(joinPieces({
+        QStringLiteral("Aucun ordinateur ne peut suffire seul à une réflexion sérieuse sur ton devenir !"),
+        QStringLiteral("L'entretien avec le conseiller d'orientation psychologue en est un prolongement "
+                       "indispensable..."),
+    })));
 }
 
 void Plusloin::Commande1_Click()

@@ -37,14 +37,6 @@ void setUpWindow(QWidget* window, const QString& caption, int widthTwips, int he
     }
 }
 
-QString withLineBreaks(const QString& text)
-{
-    QString out = text;
-    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    out.replace(QChar(u'\r'), QChar(u'\n'));
-    return out;
-}
-
 void styleLabel(QLabel* label, const QColor& colour, const QFont& font, Qt::Alignment alignment)
 {
     QPalette palette = label->palette();

@@ -1,5 +1,4 @@
-// Pieces the launcher's screens share: window sizes, textured backgrounds, label styles and
-// the texts joined with CR that the screens show.
+// Pieces the launcher's screens share: window sizes, textured backgrounds, label styles.
 #pragma once
 
 #include <QColor>
@@ -24,9 +23,6 @@ QSize clientSize(int widthTwips, int heightTwips, Border border);
 
 /// Gives a top-level screen its fixed client size, its border kind and its caption.
 void setUpWindow(QWidget* window, const QString& caption, int widthTwips, int heightTwips, Border border);
-
-/// Texts are joined with CR LF or with a lone CR; both are shown as line breaks.
-QString withLineBreaks(const QString& text);
 
 /// Text colour, font and alignment of a label that lets its parent's background show through.
 void styleLabel(QLabel* label, const QColor& colour, const QFont& font, Qt::Alignment alignment = Qt::AlignLeft);
