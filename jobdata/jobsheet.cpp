@@ -1,7 +1,7 @@
 #include "jobsheet.h"
 
 #include "database.h"
-#include "habillage.h"
+#include "dressing.h"
 #include "units.h"
 #include "widgets.h"
 
@@ -27,42 +27,42 @@ JobSheet::JobSheet(const StyleFiche& style, QWidget* parent)
     resize(px(Largeur), px(Hauteur));
 
     // The sheet frame, where the list frame lies in list state.
-    CadComm = cadrePlein(0x800080, this);
-    placer(CadComm, QStringLiteral("CadComm"), 0, 0, LargeurCadComm, Hauteur);
+    CadComm = filledFrame(0x800080, this);
+    place(CadComm, QStringLiteral("CadComm"), 0, 0, LargeurCadComm, Hauteur);
 
     EtiMetier = new QLabel(CadComm);
-    placer(EtiMetier, QStringLiteral("EtiMetier"), 120, 120, 9660, 720);
-    habiller(EtiMetier, orvik::font(QStringLiteral("Arial"), style.titreGrand, true), 0xC000C0, 0x00FF00, true,
+    place(EtiMetier, QStringLiteral("EtiMetier"), 120, 120, 9660, 720);
+    dressLabel(EtiMetier, orvik::font(QStringLiteral("Arial"), style.titreGrand, true), 0xC000C0, 0x00FF00, true,
         Qt::AlignCenter);
 
-    Cadre2 = cadrePlein(0x80FF80, CadComm);
-    placer(Cadre2, QStringLiteral("Cadre2"), 120, 960, 7800, 6180);
+    Cadre2 = filledFrame(0x80FF80, CadComm);
+    place(Cadre2, QStringLiteral("Cadre2"), 120, 960, 7800, 6180);
 
     EtiComm = new QLabel(Cadre2);
-    placer(EtiComm, QStringLiteral("EtiComm"), 120, 90, 7560, 3600);
-    habiller(EtiComm, orvik::font(QStringLiteral("Arial"), 9.75, true), 0xFF0000, 0x80FF80, false, Qt::AlignCenter);
+    place(EtiComm, QStringLiteral("EtiComm"), 120, 90, 7560, 3600);
+    dressLabel(EtiComm, orvik::font(QStringLiteral("Arial"), 9.75, true), 0xFF0000, 0x80FF80, false, Qt::AlignCenter);
     EtiComm->setAutoFillBackground(false);
 
-    Ligne1 = ligne(0xFF0000, Cadre2);
-    placer(Ligne1, QStringLiteral("Ligne1"), 120, 3750, 7560, 15);
+    Ligne1 = lineFrame(0xFF0000, Cadre2);
+    place(Ligne1, QStringLiteral("Ligne1"), 120, 3750, 7560, 15);
 
     EtiTitrNiv = new QLabel(style.legendeEtudes.toString(), Cadre2);
-    placer(EtiTitrNiv, QStringLiteral("EtiTitrNiv"), 120, 3840, 4000, 285);
+    place(EtiTitrNiv, QStringLiteral("EtiTitrNiv"), 120, 3840, 4000, 285);
     EtiTitrNiv->setFont(sansSerif(8.25));
-    peindreTexte(EtiTitrNiv, 0x808000);
+    setTextColour(EtiTitrNiv, 0x808000);
 
     EtiComm2 = new QLabel(Cadre2);
-    placer(EtiComm2, QStringLiteral("EtiComm2"), 120, 4140, 7560, 1980);
-    habiller(EtiComm2, sansSerif(8.25, true, true), 0x0000FF, 0x80FF80, false, Qt::AlignHCenter | Qt::AlignTop);
+    place(EtiComm2, QStringLiteral("EtiComm2"), 120, 4140, 7560, 1980);
+    dressLabel(EtiComm2, sansSerif(8.25, true, true), 0x0000FF, 0x80FF80, false, Qt::AlignHCenter | Qt::AlignTop);
     EtiComm2->setAutoFillBackground(false);
 
     // The level badges, "Brevet" at the bottom and "BAC+7" at the top.
-    Cadre1 = cadreLegende(QStringLiteral("Niveau"), 0x00FFFF, 0xFF0000, sansSerif(8.25), CadComm);
-    placer(Cadre1, QStringLiteral("Cadre1"), 8040, 960, 1740, 6180);
+    Cadre1 = captionedFrame(QStringLiteral("Niveau"), 0x00FFFF, 0xFF0000, sansSerif(8.25), CadComm);
+    place(Cadre1, QStringLiteral("Cadre1"), 8040, 960, 1740, 6180);
     for (int j = 0; j < NombreNiveaux; ++j) {
         auto* badge = new QLabel(Niveaux[j].badge.toString(), Cadre1);
-        placer(badge, QStringLiteral("EtiNiv_%1").arg(j), 180, 420 + (NombreNiveaux - 1 - j) * 705, 1380, 450);
-        habiller(badge, sansSerif(9.75), 0xFFFFFF, 0xFF00FF, true, Qt::AlignCenter);
+        place(badge, QStringLiteral("EtiNiv_%1").arg(j), 180, 420 + (NombreNiveaux - 1 - j) * 705, 1380, 450);
+        dressLabel(badge, sansSerif(9.75), 0xFFFFFF, 0xFF00FF, true, Qt::AlignCenter);
         EtiNiv[j] = badge;
     }
 
@@ -70,44 +70,44 @@ JobSheet::JobSheet(const StyleFiche& style, QWidget* parent)
     const int colonne = LargeurCadComm + 180;
     const int largeurColonne = Largeur - colonne;
     LabPlusLoin = new QLabel(QStringLiteral("Pour plus d'informations :"), this);
-    placer(LabPlusLoin, QStringLiteral("LabPlusLoin"), colonne, 480, largeurColonne, 285);
+    place(LabPlusLoin, QStringLiteral("LabPlusLoin"), colonne, 480, largeurColonne, 285);
     LabPlusLoin->setFont(sansSerif(8.25));
-    peindreTexte(LabPlusLoin, 0x800000);
+    setTextColour(LabPlusLoin, 0x800000);
 
-    CadComm2[1] = cadreLegende(
+    CadComm2[1] = captionedFrame(
         QStringLiteral("Kiosque :"), 0x000080, 0xFFFFFF, orvik::font(QStringLiteral("Arial"), 8.25, true, true), this);
-    placer(CadComm2[1], QStringLiteral("CadComm2_1"), colonne, 780, largeurColonne, 1140);
+    place(CadComm2[1], QStringLiteral("CadComm2_1"), colonne, 780, largeurColonne, 1140);
     Dessin2[1] = new PictureLabel(CadComm2[1]);
-    placer(Dessin2[1], QStringLiteral("Dessin2_1"), 360, 420, 360, 360);
+    place(Dessin2[1], QStringLiteral("Dessin2_1"), 360, 420, 360, 360);
     Dessin2[1]->setPictureName(QStringLiteral("melvato/kiosque_deco"));
     ImaKiosque = new PictureLabel(CadComm2[1]);
-    placer(ImaKiosque, QStringLiteral("ImaKiosque"), 1200, 360, 450, 450);
+    place(ImaKiosque, QStringLiteral("ImaKiosque"), 1200, 360, 450, 450);
     ImaKiosque->setCursor(Qt::PointingHandCursor);
     connect(ImaKiosque, &ClickLabel::clicked, this, &JobSheet::ImaKiosque_Click);
 
     CmdDpl = new QPushButton(QStringLiteral("Index Diplômes"), this);
-    placer(CmdDpl, QStringLiteral("CmdDpl"), colonne, 2400, largeurColonne, 480);
+    place(CmdDpl, QStringLiteral("CmdDpl"), colonne, 2400, largeurColonne, 480);
     CmdDpl->setFont(sansSerif(8.25));
     CmdDpl->setAutoDefault(false);
     connect(CmdDpl, &QPushButton::clicked, this, &JobSheet::CmdDpl_Click);
 
     CmdOK = new QPushButton(QStringLiteral("OK"), this);
-    placer(CmdOK, QStringLiteral("CmdOK"), colonne, Hauteur - 660, 1500, 480);
+    place(CmdOK, QStringLiteral("CmdOK"), colonne, Hauteur - 660, 1500, 480);
     CmdOK->setFont(sansSerif(8.25));
     CmdOK->setAutoDefault(false);
     connect(CmdOK, &QPushButton::clicked, this, &JobSheet::CmdOK_Click);
     DesOK = new PictureLabel(this);
-    placer(DesOK, QStringLiteral("DesOK"), colonne + 1620, Hauteur - 660, 480, 480);
+    place(DesOK, QStringLiteral("DesOK"), colonne + 1620, Hauteur - 660, 480, 480);
     DesOK->setPictureName(QStringLiteral("melvato/ok"));
     DesOK->setCursor(Qt::PointingHandCursor);
     connect(DesOK, &ClickLabel::clicked, this, &JobSheet::DesOK_Click);
 
     // The kiosque-title popup, over the lower right corner of the sheet.
-    CadCommad[1] = cadreLegende(QStringLiteral("Intitulé du kiosque :"), 0xFF0000, 0xFFFFFF, sansSerif(8.25), this);
-    placer(CadCommad[1], QStringLiteral("CadCommad_1"), 3600, Hauteur - 1800, 4200, 1440);
+    CadCommad[1] = captionedFrame(QStringLiteral("Intitulé du kiosque :"), 0xFF0000, 0xFFFFFF, sansSerif(8.25), this);
+    place(CadCommad[1], QStringLiteral("CadCommad_1"), 3600, Hauteur - 1800, 4200, 1440);
     EtiCommad[1] = new ClickLabel(CadCommad[1]);
-    placer(EtiCommad[1], QStringLiteral("EtiCommad_1"), 120, 360, 3960, 960);
-    habiller(EtiCommad[1], sansSerif(9.75), 0x00FFFF, 0xFF0000, false, Qt::AlignCenter);
+    place(EtiCommad[1], QStringLiteral("EtiCommad_1"), 120, 360, 3960, 960);
+    dressLabel(EtiCommad[1], sansSerif(9.75), 0x00FFFF, 0xFF0000, false, Qt::AlignCenter);
     connect(EtiCommad[1], &ClickLabel::clicked, this, &JobSheet::EtiCommad_Click);
 
     Minuterie1 = new QTimer(this);

@@ -3,49 +3,9 @@
 #include "pictures.h"
 #include "units.h"
 
-#include <QGuiApplication>
-#include <QLabel>
 #include <QPainter>
-#include <QScreen>
 
 namespace orvik::launcher {
-
-QSize clientSize(int widthTwips, int heightTwips, Border border)
-{
-    // A fixed single border takes 3 pixels a side and the caption 20; a tool window's caption is 16.
-    constexpr int side = 45;
-    const int caption = border == Border::ToolWindow ? 240 : 300;
-    return { px(widthTwips - 2 * side), px(heightTwips - 2 * side - caption) };
-}
-
-void setUpWindow(QWidget* window, const QString& caption, int widthTwips, int heightTwips, Border border)
-{
-    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-        | Qt::MSWindowsFixedSizeDialogHint;
-    if (border == Border::ToolWindow)
-        flags |= Qt::Tool;
-    else
-        flags |= Qt::Window | Qt::WindowSystemMenuHint;
-    window->setWindowFlags(flags);
-    window->setWindowTitle(caption);
-    window->setFixedSize(clientSize(widthTwips, heightTwips, border));
-    // Centred on the screen (a dialog without owner centres itself again when shown).
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect place(QPoint(), window->size());
-        place.moveCenter(screen->availableGeometry().center());
-        window->move(place.topLeft());
-    }
-}
-
-void styleLabel(QLabel* label, const QColor& colour, const QFont& font, Qt::Alignment alignment)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    label->setFont(font);
-    label->setAlignment(alignment);
-    label->setAutoFillBackground(false);
-}
 
 Texture::Texture(const QColor& colour, const QString& pictureName)
     : m_colour(colour)

@@ -1,5 +1,7 @@
-// Pieces the launcher's screens share: window sizes, textured backgrounds, label styles.
+// Pieces the launcher's screens share: textured backgrounds and the framed guidance screens.
 #pragma once
+
+#include "dressing.h"
 
 #include <QColor>
 #include <QDialog>
@@ -8,24 +10,9 @@
 #include <QString>
 #include <QWidget>
 
-class QLabel;
 class QPainter;
 
 namespace orvik::launcher {
-
-enum class Border {
-    FixedSingle, // caption, close box, fixed size
-    ToolWindow,  // small caption, close box, no icon, not in the task bar
-};
-
-/// The client area of a window whose outer size (caption and border included) is given in twips.
-QSize clientSize(int widthTwips, int heightTwips, Border border);
-
-/// Gives a top-level screen its fixed client size, its border kind and its caption.
-void setUpWindow(QWidget* window, const QString& caption, int widthTwips, int heightTwips, Border border);
-
-/// Text colour, font and alignment of a label that lets its parent's background show through.
-void styleLabel(QLabel* label, const QColor& colour, const QFont& font, Qt::Alignment alignment = Qt::AlignLeft);
 
 /// A background colour covered by a picture repeated over the whole area.
 class Texture {

@@ -1,7 +1,7 @@
 #include "frmchx.h"
 
 #include "database.h"
-#include "habillage.h"
+#include "dressing.h"
 #include "jobsheet.h"
 #include "modedc.h"
 #include "platform.h"
@@ -13,8 +13,6 @@
 #include <QListWidget>
 
 namespace orvik::melvato {
-
-using jobdata::placer;
 
 namespace {
 constexpr quint32 Rouge = 0x0000FF;
@@ -28,34 +26,34 @@ FrmChx::FrmChx(Platform& platform)
 
     Forme1 = bandeTitre(660);
     Etiquette1 = new QLabel(QStringLiteral("L e   L e x i d o r   d e s   M é t i e r s"), Forme1);
-    placer(Etiquette1, QStringLiteral("Etiquette1"), 0, 0, 12420, 660);
+    place(Etiquette1, QStringLiteral("Etiquette1"), 0, 0, 12420, 660);
     Etiquette1->setFont(orvik::font(QStringLiteral("Arial"), 18, true, true));
     Etiquette1->setAlignment(Qt::AlignCenter);
-    jobdata::peindreTexte(Etiquette1, 0xC00000);
+    setTextColour(Etiquette1, 0xC00000);
 
     DesLivre = new PictureLabel(this);
-    placer(DesLivre, QStringLiteral("DesLivre"), 240, 900, 600, 600);
+    place(DesLivre, QStringLiteral("DesLivre"), 240, 900, 600, 600);
     DesLivre->setPictureName(QStringLiteral("melvato/livre"));
 
     for (int i = 0; i < int(Lettres.size()); ++i) {
         auto* lettre = new ClickLabel(Lettres[i].toString(), this);
-        placer(lettre, QStringLiteral("EtiLettre_%1").arg(i), 960 + i * 555, 900, 510, 600);
-        jobdata::habiller(lettre, orvik::font(QStringLiteral("Arial"), 18, true), 0x00FFFF, Rouge, true, Qt::AlignCenter);
+        place(lettre, QStringLiteral("EtiLettre_%1").arg(i), 960 + i * 555, 900, 510, 600);
+        dressLabel(lettre, orvik::font(QStringLiteral("Arial"), 18, true), 0x00FFFF, Rouge, true, Qt::AlignCenter);
         lettre->setCursor(Qt::PointingHandCursor);
         connect(lettre, &ClickLabel::clicked, this, [this, i] { EtiLettre_Click(i); });
         EtiLettre[i] = lettre;
     }
 
-    CadConsi = jobdata::cadrePlein(0x800080, this);
-    placer(CadConsi, QStringLiteral("CadConsi"), 2400, 3900, 8100, 1200);
+    CadConsi = filledFrame(0x800080, this);
+    place(CadConsi, QStringLiteral("CadConsi"), 2400, 3900, 8100, 1200);
     Dessin1 = new PictureLabel(CadConsi);
-    placer(Dessin1, QStringLiteral("Dessin1"), 300, 360, 480, 480);
+    place(Dessin1, QStringLiteral("Dessin1"), 300, 360, 480, 480);
     Dessin1->setPictureName(QStringLiteral("melvato/consigne"));
     EtiConsi = new QLabel(QStringLiteral("Clique sur une lettre du dictionnaire"), CadConsi);
-    placer(EtiConsi, QStringLiteral("EtiConsi"), 960, 300, 6900, 600);
+    place(EtiConsi, QStringLiteral("EtiConsi"), 960, 300, 6900, 600);
     EtiConsi->setFont(orvik::font(QStringLiteral("Arial"), 12, true, true));
     EtiConsi->setAlignment(Qt::AlignCenter);
-    jobdata::peindreTexte(EtiConsi, 0xFFFF00);
+    setTextColour(EtiConsi, 0xFFFF00);
 
     Form_Load();
 }
@@ -70,7 +68,7 @@ void FrmChx::Form_Load()
 
 void FrmChx::peindreLettre(int i, quint32 fond)
 {
-    jobdata::peindre(EtiLettre[i], 0x00FFFF, fond);
+    setColours(EtiLettre[i], 0x00FFFF, fond);
     EtiLettre[i]->repaint();
 }
 

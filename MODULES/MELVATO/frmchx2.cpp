@@ -1,7 +1,7 @@
 #include "frmchx2.h"
 
 #include "database.h"
-#include "habillage.h"
+#include "dressing.h"
 #include "jobsheet.h"
 #include "modedc.h"
 #include "platform.h"
@@ -13,8 +13,6 @@
 
 namespace orvik::melvato {
 
-using jobdata::placer;
-
 FrmChx2::FrmChx2(Platform& platform)
     : FrmListe(platform, QStringLiteral("FrmChx2"), jobdata::StyleCriteres)
 {
@@ -22,11 +20,11 @@ FrmChx2::FrmChx2(Platform& platform)
 
     Forme1 = bandeTitre(1200);
     EtiTitre = new QLabel(Forme1);
-    placer(EtiTitre, QStringLiteral("EtiTitre"), 120, 60, 12180, 1080);
+    place(EtiTitre, QStringLiteral("EtiTitre"), 120, 60, 12180, 1080);
     EtiTitre->setFont(orvik::font(QStringLiteral("Arial"), 13.5, true, true));
     EtiTitre->setAlignment(Qt::AlignCenter);
     EtiTitre->setWordWrap(true);
-    jobdata::peindreTexte(EtiTitre, 0xC00000);
+    setTextColour(EtiTitre, 0xC00000);
 
     Form_Load();
 }

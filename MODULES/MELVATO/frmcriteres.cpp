@@ -1,7 +1,7 @@
 #include "frmcriteres.h"
 
 #include "frmchx2.h"
-#include "habillage.h"
+#include "dressing.h"
 #include "modedc.h"
 #include "platform.h"
 #include "units.h"
@@ -15,8 +15,6 @@
 
 namespace orvik::melvato {
 
-using jobdata::placer;
-
 namespace {
 
 const QString RechercheInteret = QStringLiteral("Recherche des fiches-métiers correspondant à l'intérêt");
@@ -24,10 +22,10 @@ const QString RechercheInteret = QStringLiteral("Recherche des fiches-métiers c
 QLabel* titre(const QString& texte, const QFont& police, QWidget* parent, int left, int top, int width, int height)
 {
     auto* label = new QLabel(texte, parent);
-    placer(label, QStringLiteral("Titre"), left, top, width, height);
+    place(label, QStringLiteral("Titre"), left, top, width, height);
     label->setFont(police);
     label->setAlignment(Qt::AlignCenter);
-    jobdata::peindreTexte(label, 0x800000);
+    setTextColour(label, 0x800000);
     return label;
 }
 
@@ -42,7 +40,7 @@ void creerChoix(std::array<ClickLabel*, N>& labels, const std::array<Choix, N>& 
         auto* label = new ClickLabel(choix[i].legende.toString(), panneau);
         label->setObjectName(QStringLiteral("%1_%2").arg(nom).arg(i));
         label->setGeometry(place(i));
-        jobdata::habiller(label, police, choix[i].texte, choix[i].fond, bordure, Qt::AlignCenter);
+        dressLabel(label, police, choix[i].texte, choix[i].fond, bordure, Qt::AlignCenter);
         label->setMargin(3); // long captions wrap instead of touching the border
         label->setCursor(Qt::PointingHandCursor);
         QObject::connect(label, &ClickLabel::clicked, panneau, [clic, i] { clic(i); });
@@ -72,51 +70,51 @@ FrmCritere::FrmCritere(Platform& platform, const QString& nom, const Textes& tex
     , m_textes(textes)
 {
     Logo = new PictureLabel(this);
-    placer(Logo, QStringLiteral("Logo"), 120, 120, 3000, 900);
+    place(Logo, QStringLiteral("Logo"), 120, 120, 3000, 900);
     Logo->setPictureName(QStringLiteral("suite/logo"));
 
     DesConsigne = new PictureLabel(this);
-    placer(DesConsigne, QStringLiteral("DesConsigne"), 600, 6720, 480, 480);
+    place(DesConsigne, QStringLiteral("DesConsigne"), 600, 6720, 480, 480);
     DesConsigne->setPictureName(QStringLiteral("melvato/consigne"));
     Consigne = new QLabel(textes.consigne, this);
-    placer(Consigne, QStringLiteral("Consigne"), 1200, 6720, 5100, 480);
+    place(Consigne, QStringLiteral("Consigne"), 1200, 6720, 5100, 480);
     Consigne->setFont(orvik::font(QStringLiteral("Arial"), 12, true, true));
-    jobdata::peindreTexte(Consigne, 0x800080);
+    setTextColour(Consigne, 0x800080);
 
     CmdRetour = new QPushButton(textes.retour, this);
-    placer(CmdRetour, textes.nomRetour, 6900, 6720, 2220, 480);
+    place(CmdRetour, textes.nomRetour, 6900, 6720, 2220, 480);
     CmdRetour->setFont(orvik::font(QStringLiteral("MS Sans Serif"), 8.25, true));
     CmdRetour->setAutoDefault(false);
     connect(CmdRetour, &QPushButton::clicked, this, &FrmCritere::CmdRetour_Click);
     DesRetour = new PictureLabel(this);
-    placer(DesRetour, textes.nomDesRetour, 9240, 6720, 480, 480);
+    place(DesRetour, textes.nomDesRetour, 9240, 6720, 480, 480);
     DesRetour->setPictureName(
         textes.nomDesRetour == u"DesStop" ? QStringLiteral("melvato/quitter") : QStringLiteral("melvato/retour"));
     DesRetour->setCursor(Qt::PointingHandCursor);
     connect(DesRetour, &ClickLabel::clicked, this, &FrmCritere::DesRetour_Click);
 
     // The loading frame, over the middle of the choices.
-    CadCharge = jobdata::cadrePlein(0x000080, this);
-    placer(CadCharge, QStringLiteral("CadCharge"), 1950, 2700, 6600, 1800);
+    CadCharge = filledFrame(0x000080, this);
+    place(CadCharge, QStringLiteral("CadCharge"), 1950, 2700, 6600, 1800);
     DesCharge = new PictureLabel(CadCharge);
-    placer(DesCharge, QStringLiteral("DesCharge"), 240, 660, 480, 480);
+    place(DesCharge, QStringLiteral("DesCharge"), 240, 660, 480, 480);
     DesCharge->setPictureName(QStringLiteral("melvato/charge"));
-    EtiCharg = jobdata::cadrePlein(0xFFFF00, CadCharge);
-    placer(EtiCharg, QStringLiteral("EtiCharg"), 900, 180, 5520, 1440);
+    EtiCharg = filledFrame(0xFFFF00, CadCharge);
+    place(EtiCharg, QStringLiteral("EtiCharg"), 900, 180, 5520, 1440);
     EtiTimer = new QLabel(textes.chargement, EtiCharg);
-    placer(EtiTimer, QStringLiteral("EtiTimer"), 60, 60, 5400, 660);
-    jobdata::habiller(EtiTimer, orvik::font(QStringLiteral("MS Sans Serif"), 8.25, true, true), 0xFF00FF, 0xFFFF00, false,
+    place(EtiTimer, QStringLiteral("EtiTimer"), 60, 60, 5400, 660);
+    dressLabel(EtiTimer, orvik::font(QStringLiteral("MS Sans Serif"), 8.25, true, true), 0xFF00FF, 0xFFFF00, false,
         Qt::AlignCenter);
     EtiCtrl = new QLabel(EtiCharg);
-    placer(EtiCtrl, QStringLiteral("EtiCtrl"), 60, 720, 5400, 660);
-    jobdata::habiller(EtiCtrl, orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true), 0x0000FF, 0xFFFF00, false,
+    place(EtiCtrl, QStringLiteral("EtiCtrl"), 60, 720, 5400, 660);
+    dressLabel(EtiCtrl, orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true), 0x0000FF, 0xFFFF00, false,
         Qt::AlignCenter);
 }
 
 QWidget* FrmCritere::panneau(int left, int top, int width, int height)
 {
-    QWidget* panel = jobdata::cadrePlein(0xFFFFC0, this);
-    placer(panel, QStringLiteral("Picture1"), left, top, width, height);
+    QWidget* panel = filledFrame(0xFFFFC0, this);
+    place(panel, QStringLiteral("Picture1"), left, top, width, height);
     panel->lower();
     return panel;
 }
@@ -162,7 +160,7 @@ FrmPerso::FrmPerso(Platform& platform)
             QStringLiteral("DesRetour") })
 {
     auto* ovale = new Ovale(0x0000FF, this);
-    placer(ovale, QStringLiteral("Forme1"), 3300, 60, 6900, 1080);
+    place(ovale, QStringLiteral("Forme1"), 3300, 60, 6900, 1080);
     titre(QStringLiteral("Explorer les métiers\nselon mes intérêts"), orvik::font(QStringLiteral("Arial"), 18), this, 3600,
         120, 6300, 960);
     titre(QStringLiteral("Catégories proposées dans les questionnaires d'intérêts"),
@@ -252,19 +250,19 @@ FrmNiv::FrmNiv(Platform& platform)
 
     // The instruction in a green oval joined by a line to its icon.
     auto* ovale = new Ovale(0x00C000, this);
-    placer(ovale, QStringLiteral("Forme2"), 1500, 6570, 4800, 780);
-    auto* trait = jobdata::ligne(0x00C000, this);
-    placer(trait, QStringLiteral("Ligne1"), 1080, 6945, 450, 30);
+    place(ovale, QStringLiteral("Forme2"), 1500, 6570, 4800, 780);
+    auto* trait = lineFrame(0x00C000, this);
+    place(trait, QStringLiteral("Ligne1"), 1080, 6945, 450, 30);
     Consigne->setGeometry(twipsRect(1800, 6720, 4200, 480));
     Consigne->setAlignment(Qt::AlignCenter);
     Consigne->raise();
 
-    CadNiv = jobdata::cadrePlein(0xFFFFC0, this);
-    placer(CadNiv, QStringLiteral("CadNiv"), 3600, 1380, 3300, 5160);
+    CadNiv = filledFrame(0xFFFFC0, this);
+    place(CadNiv, QStringLiteral("CadNiv"), 3600, 1380, 3300, 5160);
     CadNiv->lower();
     for (int i = 0; i < 7; ++i) {
         DesNiv[i] = new PictureLabel(CadNiv);
-        placer(DesNiv[i], QStringLiteral("DesNiv_%1").arg(i), 150, 150 + (6 - i) * 705, 3000, 600);
+        place(DesNiv[i], QStringLiteral("DesNiv_%1").arg(i), 150, 150 + (6 - i) * 705, 3000, 600);
         DesNiv[i]->setPictureName(QStringLiteral("melvato/niveau%1").arg(i));
         DesNiv[i]->setCursor(Qt::PointingHandCursor);
         connect(DesNiv[i], &ClickLabel::clicked, this, [this, i] { DesNiv_Click(i); });

@@ -2,7 +2,7 @@
 
 #include "database.h"
 #include "frmsigles.h"
-#include "habillage.h"
+#include "dressing.h"
 #include "jobsheet.h"
 #include "modedc.h"
 #include "platform.h"
@@ -15,17 +15,15 @@
 
 namespace orvik::melvato {
 
-using jobdata::placer;
-
 FrmListe::FrmListe(Platform& platform, const QString& nom, const jobdata::StyleFiche& style)
     : Ecran(platform, nom, Largeur, Hauteur)
 {
-    CadList = jobdata::cadreLegende(QStringLiteral("Clique sur le métier choisi"), 0x800000, 0x00FFFF,
+    CadList = captionedFrame(QStringLiteral("Clique sur le métier choisi"), 0x800000, 0x00FFFF,
         orvik::font(QStringLiteral("Arial"), 9.75, true, true), this);
-    placer(CadList, QStringLiteral("CadList"), 240, HautFiche, jobdata::JobSheet::LargeurCadComm,
+    place(CadList, QStringLiteral("CadList"), 240, HautFiche, jobdata::JobSheet::LargeurCadComm,
         jobdata::JobSheet::Hauteur);
     ListMetier = new QListWidget(CadList);
-    placer(ListMetier, QStringLiteral("ListMetier"), 180, 420, jobdata::JobSheet::LargeurCadComm - 360,
+    place(ListMetier, QStringLiteral("ListMetier"), 180, 420, jobdata::JobSheet::LargeurCadComm - 360,
         jobdata::JobSheet::Hauteur - 600);
     ListMetier->setFont(orvik::font(QStringLiteral("Arial"), 9.75, true));
     ListMetier->setStyleSheet(QStringLiteral("QListWidget { background-color: %1; color: %2; }")
@@ -37,12 +35,12 @@ FrmListe::FrmListe(Platform& platform, const QString& nom, const jobdata::StyleF
 
     const int basBoutons = HautFiche + jobdata::JobSheet::Hauteur - 660;
     CmdQuit = new QPushButton(QStringLiteral("Retour"), this);
-    placer(CmdQuit, QStringLiteral("CmdQuit"), 240 + jobdata::JobSheet::LargeurCadComm + 180, basBoutons, 1500, 480);
+    place(CmdQuit, QStringLiteral("CmdQuit"), 240 + jobdata::JobSheet::LargeurCadComm + 180, basBoutons, 1500, 480);
     CmdQuit->setFont(orvik::font(QStringLiteral("MS Sans Serif"), 8.25, true));
     CmdQuit->setAutoDefault(false);
     connect(CmdQuit, &QPushButton::clicked, this, &FrmListe::CmdQuit_Click);
     DesQuit = new PictureLabel(this);
-    placer(DesQuit, QStringLiteral("DesQuit"), 240 + jobdata::JobSheet::LargeurCadComm + 1800, basBoutons, 480, 480);
+    place(DesQuit, QStringLiteral("DesQuit"), 240 + jobdata::JobSheet::LargeurCadComm + 1800, basBoutons, 480, 480);
     DesQuit->setPictureName(QStringLiteral("melvato/retour"));
     DesQuit->setCursor(Qt::PointingHandCursor);
     connect(DesQuit, &ClickLabel::clicked, this, &FrmListe::DesQuit_Click);
@@ -76,7 +74,7 @@ void FrmListe::Form_Unload()
 QFrame* FrmListe::bandeTitre(int hauteur)
 {
     auto* bande = new QFrame(this);
-    placer(bande, QStringLiteral("Forme1"), 240, 120, 12420, hauteur);
+    place(bande, QStringLiteral("Forme1"), 240, 120, 12420, hauteur);
     bande->setStyleSheet(QStringLiteral("QFrame#Forme1 { border: 2px solid %1; }").arg(bgr(0x0000FF).name()));
     return bande;
 }

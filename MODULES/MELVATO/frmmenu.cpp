@@ -2,7 +2,7 @@
 
 #include "frmchx.h"
 #include "frmcriteres.h"
-#include "habillage.h"
+#include "dressing.h"
 #include "modedc.h"
 #include "platform.h"
 #include "units.h"
@@ -14,36 +14,34 @@
 
 namespace orvik::melvato {
 
-using jobdata::placer;
-
 FrmMenu::FrmMenu(Platform& platform)
     : Ecran(platform, QStringLiteral("FrmMenu"), 9600, 7200)
 {
     Fond = new PictureLabel(this);
-    placer(Fond, QStringLiteral("Fond"), 0, 0, 9600, 7200);
+    place(Fond, QStringLiteral("Fond"), 0, 0, 9600, 7200);
     Fond->setPictureName(QStringLiteral("melvato/fond_menu"));
 
-    Picture1 = jobdata::cadrePlein(0x800000, this);
-    placer(Picture1, QStringLiteral("Picture1"), 2250, 1650, 5100, 4350);
+    Picture1 = filledFrame(0x800000, this);
+    place(Picture1, QStringLiteral("Picture1"), 2250, 1650, 5100, 4350);
 
     Etiquette1 = new QLabel(QStringLiteral("Clique sur une option"), Picture1);
-    placer(Etiquette1, QStringLiteral("Etiquette1"), 0, 60, 5100, 390);
+    place(Etiquette1, QStringLiteral("Etiquette1"), 0, 60, 5100, 390);
     Etiquette1->setFont(orvik::font(QStringLiteral("MS Sans Serif"), 12, true, true));
     Etiquette1->setAlignment(Qt::AlignCenter);
-    jobdata::peindreTexte(Etiquette1, 0xFFFFFF);
+    setTextColour(Etiquette1, 0xFFFFFF);
 
     for (int i = 0; i < 5; ++i) {
         const int top = 540 + i * 750;
         auto* bouton = new QPushButton(OptionsMenu[i].toString(), Picture1);
-        placer(bouton, QStringLiteral("CmdOpt_%1").arg(i), 180, top, 4740, 660);
+        place(bouton, QStringLiteral("CmdOpt_%1").arg(i), 180, top, 4740, 660);
         bouton->setFont(orvik::font(QStringLiteral("MS Sans Serif"), 9.75));
-        jobdata::peindre(bouton, 0x000000, 0xC0C0C0);
+        setColours(bouton, 0x000000, 0xC0C0C0);
         bouton->setAutoDefault(false);
         connect(bouton, &QPushButton::clicked, this, [this, i] { CmdOpt_Click(i); });
         CmdOpt[i] = bouton;
 
         auto* icone = new PictureLabel(Picture1);
-        placer(icone, QStringLiteral("ImaOpt_%1").arg(i), 240, top + 30, 600, 600);
+        place(icone, QStringLiteral("ImaOpt_%1").arg(i), 240, top + 30, 600, 600);
         icone->setPictureName(QStringLiteral("melvato/option%1").arg(i));
         icone->setCursor(Qt::PointingHandCursor);
         connect(icone, &ClickLabel::clicked, this, [this, i] { ImaOpt_Click(i); });
@@ -51,12 +49,12 @@ FrmMenu::FrmMenu(Platform& platform)
     }
 
     CmdQuit = new QPushButton(QStringLiteral("Quitter"), this);
-    placer(CmdQuit, QStringLiteral("CmdQuit"), 3735, 6375, 1500, 480);
+    place(CmdQuit, QStringLiteral("CmdQuit"), 3735, 6375, 1500, 480);
     CmdQuit->setFont(orvik::font(QStringLiteral("MS Sans Serif"), 8.25, true));
     CmdQuit->setAutoDefault(false);
     connect(CmdQuit, &QPushButton::clicked, this, &FrmMenu::CmdQuit_Click);
     DesQuit = new PictureLabel(this);
-    placer(DesQuit, QStringLiteral("DesQuit"), 5385, 6375, 480, 480);
+    place(DesQuit, QStringLiteral("DesQuit"), 5385, 6375, 480, 480);
     DesQuit->setPictureName(QStringLiteral("melvato/quitter"));
     DesQuit->setCursor(Qt::PointingHandCursor);
     connect(DesQuit, &ClickLabel::clicked, this, &FrmMenu::DesQuit_Click);

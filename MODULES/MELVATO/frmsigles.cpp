@@ -1,7 +1,7 @@
 #include "frmsigles.h"
 
 #include "database.h"
-#include "habillage.h"
+#include "dressing.h"
 #include "modedc.h"
 #include "units.h"
 
@@ -11,26 +11,24 @@
 
 namespace orvik::melvato {
 
-using jobdata::placer;
-
 FrmSigles::FrmSigles(Platform& platform, QWidget* owner)
     : Ecran(platform, QStringLiteral("FrmSigles"), 8400, 5400, owner)
 {
     setWindowTitle(QStringLiteral("Index Diplômes"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    jobdata::peindre(this, 0x000000, 0x000080);
+    setColours(this, 0x000000, 0x000080);
 
-    Cadre1 = jobdata::cadrePlein(0x80FF80, this);
-    placer(Cadre1, QStringLiteral("Cadre1"), 45, 45, 8310, 5310);
+    Cadre1 = filledFrame(0x80FF80, this);
+    place(Cadre1, QStringLiteral("Cadre1"), 45, 45, 8310, 5310);
 
     EtiEntete = new QLabel(QStringLiteral("INDEX DIPLOMES"), Cadre1);
-    placer(EtiEntete, QStringLiteral("EtiEntete"), 120, 120, 8070, 360);
+    place(EtiEntete, QStringLiteral("EtiEntete"), 120, 120, 8070, 360);
     EtiEntete->setFont(orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true));
     EtiEntete->setAlignment(Qt::AlignCenter);
-    jobdata::peindreTexte(EtiEntete, 0xFF0000);
+    setTextColour(EtiEntete, 0xFF0000);
 
     ListDpl = new QListWidget(Cadre1);
-    placer(ListDpl, QStringLiteral("ListDpl"), 120, 600, 1920, 4560);
+    place(ListDpl, QStringLiteral("ListDpl"), 120, 600, 1920, 4560);
     ListDpl->setFont(orvik::font(QStringLiteral("MS Sans Serif"), 8.25, true));
     ListDpl->setStyleSheet(QStringLiteral("QListWidget { background-color: %1; color: %2; }")
             .arg(bgr(0xFFFF00).name(), bgr(0xFF0000).name()));
@@ -38,21 +36,21 @@ FrmSigles::FrmSigles(Platform& platform, QWidget* owner)
     connect(ListDpl, &QListWidget::itemClicked, this, [this] { ListDpl_Click(); });
 
     EtiTitre = new QLabel(Cadre1);
-    placer(EtiTitre, QStringLiteral("EtiTitre"), 2220, 600, 5970, 1080);
+    place(EtiTitre, QStringLiteral("EtiTitre"), 2220, 600, 5970, 1080);
     EtiTitre->setFont(orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true));
     EtiTitre->setAlignment(Qt::AlignCenter);
     EtiTitre->setWordWrap(true);
-    jobdata::peindreTexte(EtiTitre, 0x0000FF);
+    setTextColour(EtiTitre, 0x0000FF);
 
     EtiComm = new QLabel(Cadre1);
-    placer(EtiComm, QStringLiteral("EtiComm"), 2220, 1800, 5970, 2640);
+    place(EtiComm, QStringLiteral("EtiComm"), 2220, 1800, 5970, 2640);
     EtiComm->setFont(orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true, true));
     EtiComm->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     EtiComm->setWordWrap(true);
-    jobdata::peindreTexte(EtiComm, 0xFF00FF);
+    setTextColour(EtiComm, 0xFF00FF);
 
     CmdOK = new QPushButton(QStringLiteral("OK"), Cadre1);
-    placer(CmdOK, QStringLiteral("CmdOK"), 4560, 4680, 1290, 480);
+    place(CmdOK, QStringLiteral("CmdOK"), 4560, 4680, 1290, 480);
     CmdOK->setFont(orvik::font(QStringLiteral("MS Sans Serif"), 8.25, true));
     CmdOK->setAutoDefault(false);
     connect(CmdOK, &QPushButton::clicked, this, &FrmSigles::CmdOK_Click);

@@ -1,0 +1,122 @@
+#include "dressing.h"
+
+#include "screens.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPalette>
+
+namespace orvik {
+
+void setColours(QWidget* w, quint32 text, quint32 back)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, bgr(text));
+    p.setColor(QPalette::Window, bgr(back));
+    p.setColor(QPalette::Text, bgr(text));
+    p.setColor(QPalette::Base, bgr(back));
+    p.setColor(QPalette::ButtonText, bgr(text));
+    p.setColor(QPalette::Button, bgr(back));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget* w, const QColor& text)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, text);
+    w->setPalette(p);
+    w->setAutoFillBackground(false);
+}
+
+void setBackColour(QWidget* w, quint32 back)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, bgr(back));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void styleLabel(QLabel* label, const QColor& colour, const QFont& font, Qt::Alignment alignment)
+{
+    setTextColour(label, colour);
+    label->setFont(font);
+    label->setAlignment(alignment);
+}
+
+void dressLabel(QLabel* label, const QFont& font, quint32 text, quint32 back, bool bordered, Qt::Alignment alignment)
+{
+    label->setFont(font);
+    setColours(label, text, back);
+    label->setAlignment(alignment);
+    label->setWordWrap(true);
+    if (bordered) {
+        label->setFrameShape(QFrame::Box);
+        label->setLineWidth(1);
+    }
+}
+
+QGroupBox* captionedFrame(const QString& caption, quint32 back, quint32 captionColour, const QFont& font, QWidget* parent)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setFont(font);
+    // The caption is drawn on the border, in its own colour, over the frame's background.
+    frame->setStyleSheet(QStringLiteral("QGroupBox { background-color: %1; border: 1px solid #808080; margin-top: 0px;"
+                                        " padding-top: 0px; }"
+                                        "QGroupBox::title { subcontrol-origin: padding; left: 6px; top: 1px;"
+                                        " color: %2; background-color: %1; }")
+            .arg(bgr(back).name(), bgr(captionColour).name()));
+    return frame;
+}
+
+QFrame* filledFrame(quint32 back, QWidget* parent)
+{
+    auto* frame = new QFrame(parent);
+    setColours(frame, 0x000000, back);
+    return frame;
+}
+
+QFrame* lineFrame(quint32 colour, QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    setColours(line, colour, colour);
+    return line;
+}
+
+void place(QWidget* w, const QString& name, int left, int top, int width, int height)
+{
+    w->setObjectName(name);
+    w->setGeometry(twipsRect(left, top, width, height));
+}
+
+QSize clientSize(int widthTwips, int heightTwips, Border border)
+{
+    // A fixed border takes 3 pixels a side and the caption 20; a tool window's caption is 16.
+    constexpr int side = 45;
+    const int caption = border == Border::ToolWindow ? 240 : 300;
+    return { px(widthTwips - 2 * side), px(heightTwips - 2 * side - caption) };
+}
+
+void setUpWindow(QWidget* window, const QString& caption, QSize client, Border border)
+{
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+        | Qt::MSWindowsFixedSizeDialogHint;
+    switch (border) {
+    case Border::FixedSingle:
+        flags |= Qt::Window | Qt::WindowSystemMenuHint;
+        break;
+    case Border::FixedDialog:
+        flags |= Qt::Dialog;
+        break;
+    case Border::ToolWindow:
+        flags |= Qt::Tool;
+        break;
+    }
+    window->setWindowFlags(flags);
+    window->setWindowTitle(caption);
+    window->setFixedSize(client);
+    centreOnScreen(window);
+}
+
+} // namespace orvik

@@ -1,0 +1,62 @@
+// Dressing of the screens and their standard controls the way the screens describe them:
+// BBGGRR colours, bordered labels, frames with a caption, lines, geometry in twips, and the
+// fixed windows with a caption and a size given in twips.
+#pragma once
+
+#include "units.h"
+
+#include <QColor>
+#include <QFont>
+#include <QSize>
+#include <QString>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QWidget;
+
+namespace orvik {
+
+/// Text and background colours (BBGGRR) of a control; the background is filled.
+void setColours(QWidget* w, quint32 text, quint32 back);
+/// Text colour only; the control stays transparent.
+void setTextColour(QWidget* w, const QColor& text);
+inline void setTextColour(QWidget* w, quint32 text) { setTextColour(w, bgr(text)); }
+/// Background colour only (BBGGRR), filled; the text colours are left as they are.
+void setBackColour(QWidget* w, quint32 back);
+
+/// A transparent label with the given text colour, font and alignment.
+void styleLabel(QLabel* label, const QColor& colour, const QFont& font, Qt::Alignment alignment = Qt::AlignLeft);
+/// A filled, word-wrapped label with the given font, colours and alignment; bordered when asked.
+void dressLabel(QLabel* label, const QFont& font, quint32 text, quint32 back, bool bordered, Qt::Alignment alignment);
+
+/// A frame with a caption on its border, filled with back, the caption in captionColour.
+QGroupBox* captionedFrame(const QString& caption, quint32 back, quint32 captionColour, const QFont& font, QWidget* parent);
+/// A plain frame filled with back, without border.
+QFrame* filledFrame(quint32 back, QWidget* parent);
+/// A line of one pixel in the given colour (its geometry gives its length).
+QFrame* lineFrame(quint32 colour, QWidget* parent);
+/// Gives a control its objectName and its geometry in twips.
+void place(QWidget* w, const QString& name, int left, int top, int width, int height);
+
+/// The kinds of fixed windows the screens use. All have a caption and a close box, no
+/// minimise or maximise box, and cannot be resized.
+enum class Border {
+    FixedSingle, // a main window, with its system menu
+    FixedDialog, // a dialog
+    ToolWindow,  // small caption, no icon, not in the task bar
+};
+
+/// The client area of a window whose outer size (caption and border included) is given in twips.
+QSize clientSize(int widthTwips, int heightTwips, Border border);
+
+/// Gives a top-level screen its border kind, its caption and its fixed client size, and
+/// centres it on the screen.
+void setUpWindow(QWidget* window, const QString& caption, QSize client, Border border);
+/// The same for a window whose outer size (caption and border included) is given in twips.
+inline void setUpWindow(QWidget* window, const QString& caption, int widthTwips, int heightTwips, Border border)
+{
+    setUpWindow(window, caption, clientSize(widthTwips, heightTwips, border), border);
+}
+
+} // namespace orvik
