@@ -98,7 +98,7 @@ QSize clientSize(int widthTwips, int heightTwips, Border border)
     return { px(widthTwips - 2 * side), px(heightTwips - 2 * side - caption) };
 }
 
-void setUpWindow(QWidget* window, const QString& caption, QSize client, Border border)
+void setUpWindow(QWidget* window, const QString& caption, QSize client, Border border, Placement placement)
 {
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
         | Qt::MSWindowsFixedSizeDialogHint;
@@ -116,7 +116,8 @@ void setUpWindow(QWidget* window, const QString& caption, QSize client, Border b
     window->setWindowFlags(flags);
     window->setWindowTitle(caption);
     window->setFixedSize(client);
-    centreOnScreen(window);
+    if (placement == Placement::CentredOnScreen)
+        centreOnScreen(window);
 }
 
 } // namespace orvik

@@ -47,12 +47,19 @@ enum class Border {
     ToolWindow,  // small caption, no icon, not in the task bar
 };
 
+/// Where a fixed window opens.
+enum class Placement {
+    CentredOnScreen, // centred on the screen now
+    OverOwner,       // left to the dialog's own placement when shown: over its owner, or the screen's middle
+};
+
 /// The client area of a window whose outer size (caption and border included) is given in twips.
 QSize clientSize(int widthTwips, int heightTwips, Border border);
 
 /// Gives a top-level screen its border kind, its caption and its fixed client size, and
-/// centres it on the screen.
-void setUpWindow(QWidget* window, const QString& caption, QSize client, Border border);
+/// places it.
+void setUpWindow(QWidget* window, const QString& caption, QSize client, Border border,
+    Placement placement = Placement::CentredOnScreen);
 /// The same for a window whose outer size (caption and border included) is given in twips.
 inline void setUpWindow(QWidget* window, const QString& caption, int widthTwips, int heightTwips, Border border)
 {

@@ -1,6 +1,7 @@
 #include "frmfond.h"
 
 #include "application.h"
+#include "dressing.h"
 #include "pictures.h"
 #include "qtplatform.h"
 #include "units.h"
@@ -30,10 +31,7 @@ FrmFond::FrmFond(Platform& platform, const ExerciseProgram& program, QWidget* pa
     if (hasPicture(QStringLiteral("suite/icone")))
         setWindowIcon(QIcon(picture(QStringLiteral("suite/icone"), QSize(64, 64))));
 
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, bgr(0xC0C0C0));
-    setPalette(colours);
-    setAutoFillBackground(true);
+    setBackColour(this, 0xC0C0C0);
     auto* fond = new PictureLabel(QStringLiteral("suite/fond"), QSize(PictureWidth, PictureHeight), this);
     fond->setObjectName(QStringLiteral("fond"));
     fond->move(0, 0);

@@ -1,8 +1,8 @@
 #include "frmintro.h"
 
+#include "dressing.h"
 #include "platform.h"
 #include "screens.h"
-#include "units.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,36 +38,27 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     return b;
 }
 
-void setColours(QLabel* l, quint32 text, std::optional<quint32> back)
+/// A label's font and colours: a bordered, filled label where it has a background colour.
+void dress(QLabel* l, const QFont& font, quint32 text, std::optional<quint32> back)
 {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, bgr(text));
-    if (back) {
-        p.setColor(QPalette::Window, bgr(*back));
-        l->setAutoFillBackground(true);
-        l->setFrameShape(QFrame::Box);
-        l->setLineWidth(1);
-    }
-    l->setPalette(p);
+    if (back)
+        dressLabel(l, font, text, *back, true, Qt::AlignCenter);
+    else
+        styleLabel(l, bgr(text), font, Qt::AlignCenter);
 }
 
 } // namespace
 
 FrmIntro::FrmIntro(Platform& platform, const ExerciseProgram& program, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-              | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent)
     , m_platform(platform)
     , m_program(program)
 {
     setObjectName(QStringLiteral("FrmIntro"));
-    setWindowTitle(program.caption);
-    setFixedSize(px(WindowWidth), px(WindowHeight));
+    setUpWindow(this, program.caption, QSize(px(WindowWidth), px(WindowHeight)), Border::FixedDialog);
 
     // The window: 808000 under its background picture.
-    QPalette windowColours = palette();
-    windowColours.setColor(QPalette::Window, bgr(0x808000));
-    setPalette(windowColours);
-    setAutoFillBackground(true);
+    setBackColour(this, 0x808000);
     auto* fond = new PictureLabel(QStringLiteral("frame/fond_intro"), size(), this);
     fond->move(0, 0);
 
@@ -78,13 +69,12 @@ FrmIntro::FrmIntro(Platform& platform, const ExerciseProgram& program, QWidget* 
     Picture1->setPictureName(program.picture);
 
     Etiquette2 = label(Picture1, program.titleName, twipsRect(240, 180, PanelWidth - 480, 420));
-    Etiquette2->setFont(orvik::font(QStringLiteral("Arial"), 12, true));
+    dress(Etiquette2, orvik::font(QStringLiteral("Arial"), 12, true), program.titleColour, program.titleBackColour);
     Etiquette2->setText(program.title);
-    setColours(Etiquette2, program.titleColour, program.titleBackColour);
 
     Etiquette1 = label(Picture1, program.textName, twipsRect(300, 720, PanelWidth - 600, ButtonTop - 120 - 720));
-    Etiquette1->setFont(orvik::font(QStringLiteral("MS Sans Serif"), program.textPoints, program.textBold));
-    setColours(Etiquette1, program.textColour, std::nullopt);
+    dress(Etiquette1, orvik::font(QStringLiteral("MS Sans Serif"), program.textPoints, program.textBold),
+        program.textColour, std::nullopt);
 
     Commande1 = button(Picture1, QStringLiteral("Commande1"), QStringLiteral("OK"),
         twipsRect(ButtonMargin, ButtonTop, ButtonWidth, ButtonHeight));
@@ -94,7 +84,6 @@ FrmIntro::FrmIntro(Platform& platform, const ExerciseProgram& program, QWidget* 
     connect(Commande2, &QPushButton::clicked, this, &FrmIntro::Commande2_Click);
     Commande1->setDefault(true);
 
-    centreOnScreen(this);
     Form_Load();
 }
 

@@ -1,5 +1,6 @@
 #include "frmpr.h"
 
+#include "dressing.h"
 #include "platform.h"
 #include "screens.h"
 #include "texts.h"
@@ -60,10 +61,7 @@ FrmPr::FrmPr(Platform& platform, Program program, const QString& texte, QWidget*
     setWindowTitle(QString());
     setFixedSize(px(look.width), px(look.height));
 
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, bgr(0xC00000));
-    setPalette(colours);
-    setAutoFillBackground(true);
+    setBackColour(this, 0xC00000);
 
     // The panel fills the window, inside the border where there is one.
     const int inset = m_bordered ? 1 : 0;
@@ -82,26 +80,16 @@ FrmPr::FrmPr(Platform& platform, Program program, const QString& texte, QWidget*
     EtiTitre = new QLabel(QStringLiteral("LE DERNIER MOT DU Pr TAVO"), Picture1);
     EtiTitre->setObjectName(QStringLiteral("EtiTitre"));
     EtiTitre->setGeometry(twipsRect(TextLeft, TitleTop, look.textWidth, TitleHeight));
-    EtiTitre->setAlignment(Qt::AlignCenter);
-    EtiTitre->setFont(orvik::font(QStringLiteral("Times New Roman"), 12, true));
-    QPalette titleColours = EtiTitre->palette();
-    titleColours.setColor(QPalette::WindowText, bgr(look.titleColour));
-    if (look.titleBack) {
-        titleColours.setColor(QPalette::Window, bgr(*look.titleBack));
-        EtiTitre->setAutoFillBackground(true);
-    }
-    EtiTitre->setPalette(titleColours);
+    styleLabel(EtiTitre, bgr(look.titleColour), orvik::font(QStringLiteral("Times New Roman"), 12, true), Qt::AlignCenter);
+    if (look.titleBack)
+        setBackColour(EtiTitre, *look.titleBack);
 
     EtiTexte = new QLabel(Picture1);
     EtiTexte->setObjectName(QStringLiteral("EtiTexte"));
     EtiTexte->setGeometry(twipsRect(TextLeft, TextTop, look.textWidth, look.textHeight));
-    EtiTexte->setAlignment(Qt::AlignCenter);
+    styleLabel(EtiTexte, bgr(0xFF0000), orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true), Qt::AlignCenter);
     EtiTexte->setTextFormat(Qt::PlainText);
     EtiTexte->setWordWrap(true);
-    EtiTexte->setFont(orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true));
-    QPalette textColours = EtiTexte->palette();
-    textColours.setColor(QPalette::WindowText, bgr(0xFF0000));
-    EtiTexte->setPalette(textColours);
 
     Commande1 = new QPushButton(QString::fromUtf16(look.button), Picture1);
     Commande1->setObjectName(QStringLiteral("Commande1"));

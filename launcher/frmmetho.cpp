@@ -76,17 +76,7 @@ FrmMetho::FrmMetho(QWidget* parent)
 
     Etiquette4 = new ClickLabel(QStringLiteral("PROJET "), this);
     Etiquette4->setObjectName(QStringLiteral("Etiquette4"));
-    Etiquette4->setFont(orvik::font(QStringLiteral("Arial"), 13.5, true));
-    Etiquette4->setAlignment(Qt::AlignCenter);
-    Etiquette4->setFrameShape(QFrame::Box);
-    Etiquette4->setLineWidth(1);
-    {
-        QPalette palette = Etiquette4->palette();
-        palette.setColor(QPalette::WindowText, yellow);
-        palette.setColor(QPalette::Window, bgr(0x0000FF));
-        Etiquette4->setPalette(palette);
-        Etiquette4->setAutoFillBackground(true);
-    }
+    dressLabel(Etiquette4, orvik::font(QStringLiteral("Arial"), 13.5, true), 0x00FFFF, 0x0000FF, true, Qt::AlignCenter);
     Etiquette4->setGeometry(twipsRect(moi.x() - 720, 3540, 1440, 450));
     Etiquette4->setCursor(markPointer());
     connect(Etiquette4, &ClickLabel::clicked, this, &FrmMetho::Etiquette4_Click);
@@ -119,23 +109,11 @@ FrmMetho::FrmMetho(QWidget* parent)
     CadComm = new QFrame(this);
     CadComm->setObjectName(QStringLiteral("CadComm"));
     CadComm->setGeometry(twipsRect(column, 1740, columnWidth, 3000));
-    CadComm->setAutoFillBackground(true);
-    {
-        QPalette palette = CadComm->palette();
-        palette.setColor(QPalette::Window, bgr(0xC0));
-        CadComm->setPalette(palette);
-    }
+    setBackColour(CadComm, 0xC0);
     EtiComm = new QLabel(CadComm);
     EtiComm->setObjectName(QStringLiteral("EtiComm"));
-    styleLabel(EtiComm, yellow, orvik::font(QStringLiteral("Arial"), 9, true), Qt::AlignCenter);
-    EtiComm->setWordWrap(true);
+    dressLabel(EtiComm, orvik::font(QStringLiteral("Arial"), 9, true), 0x00FFFF, 0xC000C0, false, Qt::AlignCenter);
     EtiComm->setMargin(4);
-    EtiComm->setAutoFillBackground(true);
-    {
-        QPalette palette = EtiComm->palette();
-        palette.setColor(QPalette::Window, bgr(0xC000C0));
-        EtiComm->setPalette(palette);
-    }
     EtiComm->setGeometry(twipsRect(90, 90, columnWidth - 180, 2340));
     CmdOKComm = new QPushButton(QStringLiteral("OK"), CadComm);
     CmdOKComm->setObjectName(QStringLiteral("CmdOKComm"));

@@ -1,7 +1,7 @@
 #include "ecran.h"
 
+#include "dressing.h"
 #include "platform.h"
-#include "units.h"
 
 #include <QKeyEvent>
 
@@ -12,10 +12,8 @@ Ecran::Ecran(Platform& platform, const QString& nom, int largeur, int hauteur, Q
     , m_platform(platform)
 {
     setObjectName(nom);
-    setWindowTitle(QStringLiteral("Le Lexidor des métiers"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-        | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(px(largeur), px(hauteur));
+    setUpWindow(this, QStringLiteral("Le Lexidor des métiers"), QSize(px(largeur), px(hauteur)), Border::FixedDialog,
+        Placement::OverOwner);
 }
 
 void Ecran::executer()
