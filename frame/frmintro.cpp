@@ -63,8 +63,7 @@ FrmIntro::FrmIntro(Platform& platform, const ExerciseProgram& program, QWidget* 
     fond->move(0, 0);
 
     Picture1 = new PictureLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(twipsRect(PanelLeft, PanelTop, PanelWidth, PanelHeight));
+    place(Picture1, QStringLiteral("Picture1"), PanelLeft, PanelTop, PanelWidth, PanelHeight);
     Picture1->setFrameShape(QFrame::Box);
     Picture1->setPictureName(program.picture);
 

@@ -78,22 +78,19 @@ FrmPr::FrmPr(Platform& platform, Program program, const QString& texte, QWidget*
     Dessin1->setPictureName(QStringLiteral("frame/professeur"));
 
     EtiTitre = new QLabel(QStringLiteral("LE DERNIER MOT DU Pr TAVO"), Picture1);
-    EtiTitre->setObjectName(QStringLiteral("EtiTitre"));
-    EtiTitre->setGeometry(twipsRect(TextLeft, TitleTop, look.textWidth, TitleHeight));
+    place(EtiTitre, QStringLiteral("EtiTitre"), TextLeft, TitleTop, look.textWidth, TitleHeight);
     styleLabel(EtiTitre, bgr(look.titleColour), orvik::font(QStringLiteral("Times New Roman"), 12, true), Qt::AlignCenter);
     if (look.titleBack)
         setBackColour(EtiTitre, *look.titleBack);
 
     EtiTexte = new QLabel(Picture1);
-    EtiTexte->setObjectName(QStringLiteral("EtiTexte"));
-    EtiTexte->setGeometry(twipsRect(TextLeft, TextTop, look.textWidth, look.textHeight));
+    place(EtiTexte, QStringLiteral("EtiTexte"), TextLeft, TextTop, look.textWidth, look.textHeight);
     styleLabel(EtiTexte, bgr(0xFF0000), orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true), Qt::AlignCenter);
     EtiTexte->setTextFormat(Qt::PlainText);
     EtiTexte->setWordWrap(true);
 
     Commande1 = new QPushButton(QString::fromUtf16(look.button), Picture1);
-    Commande1->setObjectName(QStringLiteral("Commande1"));
-    Commande1->setGeometry(twipsRect(360, buttonTop, 1815, ButtonHeight));
+    place(Commande1, QStringLiteral("Commande1"), 360, buttonTop, 1815, ButtonHeight);
     Commande1->setFont(orvik::font(QStringLiteral("MS Sans Serif"), 8.25, true));
     Commande1->setDefault(true);
     connect(Commande1, &QPushButton::clicked, this, &FrmPr::Commande1_Click);

@@ -48,8 +48,7 @@ JobSheet::JobSheet(const StyleFiche& style, QWidget* parent)
 
     EtiTitrNiv = new QLabel(style.legendeEtudes.toString(), Cadre2);
     place(EtiTitrNiv, QStringLiteral("EtiTitrNiv"), 120, 3840, 4000, 285);
-    EtiTitrNiv->setFont(sansSerif(8.25));
-    setTextColour(EtiTitrNiv, 0x808000);
+    styleLabel(EtiTitrNiv, bgr(0x808000), sansSerif(8.25), Qt::AlignLeft | Qt::AlignVCenter);
 
     EtiComm2 = new QLabel(Cadre2);
     place(EtiComm2, QStringLiteral("EtiComm2"), 120, 4140, 7560, 1980);
@@ -71,8 +70,7 @@ JobSheet::JobSheet(const StyleFiche& style, QWidget* parent)
     const int largeurColonne = Largeur - colonne;
     LabPlusLoin = new QLabel(QStringLiteral("Pour plus d'informations :"), this);
     place(LabPlusLoin, QStringLiteral("LabPlusLoin"), colonne, 480, largeurColonne, 285);
-    LabPlusLoin->setFont(sansSerif(8.25));
-    setTextColour(LabPlusLoin, 0x800000);
+    styleLabel(LabPlusLoin, bgr(0x800000), sansSerif(8.25), Qt::AlignLeft | Qt::AlignVCenter);
 
     CadComm2[1] = captionedFrame(
         QStringLiteral("Kiosque :"), 0x000080, 0xFFFFFF, orvik::font(QStringLiteral("Arial"), 8.25, true, true), this);

@@ -118,19 +118,18 @@ void FrmMain::createPanels()
 
     const QColor panelColour = bgr(0xC0FFC0);
     for (int p = 0; p < 4; ++p) {
-        const PanelPlace& place = places[p];
+        const PanelPlace& where = places[p];
         auto* panel = new TexturedPanel(panelColour, QStringLiteral("launcher/texture_panneau"), this);
-        panel->setObjectName(QStringLiteral("PictOption(%1)").arg(p));
-        panel->setGeometry(twipsRect(place.left, place.top, PanelWidth, place.height));
+        place(panel, QStringLiteral("PictOption(%1)").arg(p), where.left, where.top, PanelWidth, where.height);
         PictOption[p] = panel;
-        if (place.title) {
-            DesOPt[p] = pictureLabel(QString::fromUtf16(place.title), PanelPadding, PanelPadding,
+        if (where.title) {
+            DesOPt[p] = pictureLabel(QString::fromUtf16(where.title), PanelPadding, PanelPadding,
                 PanelWidth - 2 * PanelPadding, TitleHeight, panel);
             DesOPt[p]->setObjectName(QStringLiteral("DesOPt(%1)").arg(p));
         }
-        int top = place.title ? FirstButtonTop : PanelPadding;
+        int top = where.title ? FirstButtonTop : PanelPadding;
         for (const ProgramEntry& entry : Programs) {
-            if (entry.panel != place.panel)
+            if (entry.panel != where.panel)
                 continue;
             const int i = entry.index;
             DesOption[i] = pictureLabel(programIconName(entry), PanelPadding, top + (ButtonHeight - IconSize) / 2,
@@ -140,7 +139,7 @@ void FrmMain::createPanels()
             CmdOption[i]->setGeometry(
                 twipsRect(PanelPadding + IconSize + PanelPadding, top, ButtonWidth, ButtonHeight));
             connect(CmdOption[i], &QPushButton::clicked, this, [this, i] { CmdOption_Click(i); });
-            top += ButtonHeight + place.gap;
+            top += ButtonHeight + where.gap;
         }
     }
 
@@ -178,8 +177,7 @@ void FrmMain::createBottomBar()
     const int quitWidth = 1500;
     const int quitLeft = Margin + 3 * cell + (cell - IconSize - 90 - quitWidth) / 2;
     DesQuit = new PictureLabel(this);
-    DesQuit->setObjectName(QStringLiteral("DesQuit"));
-    DesQuit->setGeometry(twipsRect(quitLeft, buttonTop + (buttonHeight - IconSize) / 2, IconSize, IconSize));
+    place(DesQuit, QStringLiteral("DesQuit"), quitLeft, buttonTop + (buttonHeight - IconSize) / 2, IconSize, IconSize);
     DesQuit->setPictureName(QStringLiteral("launcher/quitter"));
     DesQuit->setCursor(Qt::PointingHandCursor);
     CmdQuit->setGeometry(twipsRect(quitLeft + IconSize + 90, buttonTop, quitWidth, buttonHeight));

@@ -40,13 +40,11 @@ FrmMetho::FrmMetho(QWidget* parent)
     // Titles.
     const QColor yellow = bgr(0x00FFFF);
     Etiquette2 = new QLabel(QStringLiteral("TROUVER SA VOIE"), this);
-    Etiquette2->setObjectName(QStringLiteral("Etiquette2"));
+    place(Etiquette2, QStringLiteral("Etiquette2"), 180, 90, 4200, 540);
     styleLabel(Etiquette2, yellow, orvik::font(QStringLiteral("Arial"), 18, true, true));
-    Etiquette2->setGeometry(twipsRect(180, 90, 4200, 540));
     Etiquette3 = new QLabel(QStringLiteral("QUESTIONS D'ORIENTATION"), this);
-    Etiquette3->setObjectName(QStringLiteral("Etiquette3"));
+    place(Etiquette3, QStringLiteral("Etiquette3"), clientWidth - 180 - 5400, 90, 5400, 540);
     styleLabel(Etiquette3, yellow, orvik::font(QStringLiteral("Arial"), 18, true, true), Qt::AlignRight | Qt::AlignVCenter);
-    Etiquette3->setGeometry(twipsRect(clientWidth - 180 - 5400, 90, 5400, 540));
 
     // The three circles, joined by red lines around "PROJET ".
     const QPoint moi(3000, 1950), metiers(1350, 4800), formations(4650, 4800);
@@ -75,9 +73,8 @@ FrmMetho::FrmMetho(QWidget* parent)
     }
 
     Etiquette4 = new ClickLabel(QStringLiteral("PROJET "), this);
-    Etiquette4->setObjectName(QStringLiteral("Etiquette4"));
+    place(Etiquette4, QStringLiteral("Etiquette4"), moi.x() - 720, 3540, 1440, 450);
     dressLabel(Etiquette4, orvik::font(QStringLiteral("Arial"), 13.5, true), 0x00FFFF, 0x0000FF, true, Qt::AlignCenter);
-    Etiquette4->setGeometry(twipsRect(moi.x() - 720, 3540, 1440, 450));
     Etiquette4->setCursor(markPointer());
     connect(Etiquette4, &ClickLabel::clicked, this, &FrmMetho::Etiquette4_Click);
 
@@ -90,8 +87,7 @@ FrmMetho::FrmMetho(QWidget* parent)
     constexpr int markSize = 450;
     for (int i = 0; i < MarkCount; ++i) {
         auto* mark = new PictureLabel(this);
-        mark->setObjectName(QStringLiteral("Dessin1(%1)").arg(i));
-        mark->setGeometry(twipsRect(markCentres[i].x() - markSize / 2, markCentres[i].y() - markSize / 2, markSize, markSize));
+        place(mark, QStringLiteral("Dessin1(%1)").arg(i), markCentres[i].x() - markSize / 2, markCentres[i].y() - markSize / 2, markSize, markSize);
         mark->setPictureName(QStringLiteral("launcher/point_interrogation"));
         mark->setCursor(markPointer());
         connect(mark, &PictureLabel::clicked, this, [this, i] { Dessin1_Click(i); });
@@ -102,46 +98,38 @@ FrmMetho::FrmMetho(QWidget* parent)
     const int column = 6150;
     const int columnWidth = clientWidth - 120 - column;
     DesLogo = new PictureLabel(this);
-    DesLogo->setObjectName(QStringLiteral("DesLogo"));
-    DesLogo->setGeometry(twipsRect(column + (columnWidth - 2700) / 2, 780, 2700, 810));
+    place(DesLogo, QStringLiteral("DesLogo"), column + (columnWidth - 2700) / 2, 780, 2700, 810);
     DesLogo->setPictureName(QStringLiteral("suite/logo"));
 
     CadComm = new QFrame(this);
-    CadComm->setObjectName(QStringLiteral("CadComm"));
-    CadComm->setGeometry(twipsRect(column, 1740, columnWidth, 3000));
+    place(CadComm, QStringLiteral("CadComm"), column, 1740, columnWidth, 3000);
     setBackColour(CadComm, 0xC0);
     EtiComm = new QLabel(CadComm);
-    EtiComm->setObjectName(QStringLiteral("EtiComm"));
+    place(EtiComm, QStringLiteral("EtiComm"), 90, 90, columnWidth - 180, 2340);
     dressLabel(EtiComm, orvik::font(QStringLiteral("Arial"), 9, true), 0x00FFFF, 0xC000C0, false, Qt::AlignCenter);
     EtiComm->setMargin(4);
-    EtiComm->setGeometry(twipsRect(90, 90, columnWidth - 180, 2340));
     CmdOKComm = new QPushButton(QStringLiteral("OK"), CadComm);
-    CmdOKComm->setObjectName(QStringLiteral("CmdOKComm"));
+    place(CmdOKComm, QStringLiteral("CmdOKComm"), (columnWidth - 900) / 2, 2520, 900, 390);
     CmdOKComm->setAutoDefault(true);
-    CmdOKComm->setGeometry(twipsRect((columnWidth - 900) / 2, 2520, 900, 390));
     connect(CmdOKComm, &QPushButton::clicked, this, &FrmMetho::CmdOKComm_Click);
 
     DesConsi = new PictureLabel(this);
-    DesConsi->setObjectName(QStringLiteral("DesConsi"));
-    DesConsi->setGeometry(twipsRect(column, 4860, 480, 480));
+    place(DesConsi, QStringLiteral("DesConsi"), column, 4860, 480, 480);
     DesConsi->setPictureName(QStringLiteral("launcher/pointeur"));
     EtiConsi = new QLabel(this);
-    EtiConsi->setObjectName(QStringLiteral("EtiConsi"));
+    place(EtiConsi, QStringLiteral("EtiConsi"), column + 570, 4800, columnWidth - 570, 600);
     styleLabel(EtiConsi, Qt::white, orvik::font(QStringLiteral("MS Sans Serif"), 8.25, true, true), Qt::AlignLeft | Qt::AlignVCenter);
     EtiConsi->setWordWrap(true);
-    EtiConsi->setGeometry(twipsRect(column + 570, 4800, columnWidth - 570, 600));
     EtiConsi->setText(QStringLiteral("Clique sur les points d'interrogation"));
 
     Dessin2 = new PictureLabel(this);
-    Dessin2->setObjectName(QStringLiteral("Dessin2"));
-    Dessin2->setGeometry(twipsRect(column + (columnWidth - 480) / 2, 5490, 480, 480));
+    place(Dessin2, QStringLiteral("Dessin2"), column + (columnWidth - 480) / 2, 5490, 480, 480);
     Dessin2->setPictureName(QStringLiteral("launcher/retour"));
     Dessin2->setCursor(Qt::PointingHandCursor);
     connect(Dessin2, &PictureLabel::clicked, this, &FrmMetho::Dessin2_Click);
     Commande1 = new QPushButton(QStringLiteral("Retour au Menu"), this);
-    Commande1->setObjectName(QStringLiteral("Commande1"));
+    place(Commande1, QStringLiteral("Commande1"), column + (columnWidth - 1860) / 2, 6030, 1860, 420);
     Commande1->setAutoDefault(true);
-    Commande1->setGeometry(twipsRect(column + (columnWidth - 1860) / 2, 6030, 1860, 420));
     connect(Commande1, &QPushButton::clicked, this, &FrmMetho::Commande1_Click);
 
     Form_Load();

@@ -13,15 +13,13 @@ Info::Info(QWidget* parent)
 {
 
     Etiquette1 = new QLabel(this);
-    Etiquette1->setObjectName(QStringLiteral("Etiquette1"));
+    place(Etiquette1, QStringLiteral("Etiquette1"), 210, 210, width() * TwipsPerPixel - 420, 2370);
     styleLabel(Etiquette1, bgr(0xC00000), orvik::font(QStringLiteral("Arial"), 9.75, true), Qt::AlignHCenter | Qt::AlignTop);
     Etiquette1->setWordWrap(true);
-    Etiquette1->setGeometry(twipsRect(210, 210, width() * TwipsPerPixel - 420, 2370));
 
     Commande1 = new QPushButton(QStringLiteral("OK"), this);
-    Commande1->setObjectName(QStringLiteral("Commande1"));
+    place(Commande1, QStringLiteral("Commande1"), (width() * TwipsPerPixel - 1215) / 2, 2670, 1215, 420);
     Commande1->setAutoDefault(true);
-    Commande1->setGeometry(twipsRect((width() * TwipsPerPixel - 1215) / 2, 2670, 1215, 420));
     connect(Commande1, &QPushButton::clicked, this, &Info::Commande1_Click);
 
     Form_Load();

@@ -14,26 +14,22 @@ Plusloin::Plusloin(QWidget* parent)
     const int clientWidth = width() * TwipsPerPixel;
 
     Etiquette3 = new QLabel(QStringLiteral("POUR ALLER PLUS LOIN..."), this);
-    Etiquette3->setObjectName(QStringLiteral("Etiquette3"));
+    place(Etiquette3, QStringLiteral("Etiquette3"), 240, 165, 4500, 300);
     styleLabel(Etiquette3, bgr(0x800080), orvik::font(QStringLiteral("Arial"), 9.75, true));
-    Etiquette3->setGeometry(twipsRect(240, 165, 4500, 300));
 
     Etiquette1 = new QLabel(this);
-    Etiquette1->setObjectName(QStringLiteral("Etiquette1"));
+    place(Etiquette1, QStringLiteral("Etiquette1"), 180, 480, clientWidth - 360, 1800);
     styleLabel(Etiquette1, bgr(0xFF0000), orvik::font(QStringLiteral("MS Sans Serif"), 8.25), Qt::AlignHCenter | Qt::AlignTop);
     Etiquette1->setWordWrap(true);
-    Etiquette1->setGeometry(twipsRect(180, 480, clientWidth - 360, 1800));
 
     Etiquette2 = new QLabel(this);
-    Etiquette2->setObjectName(QStringLiteral("Etiquette2"));
+    place(Etiquette2, QStringLiteral("Etiquette2"), 180, 2190, clientWidth - 360, 780);
     styleLabel(Etiquette2, bgr(0xFF), orvik::font(QStringLiteral("Arial"), 9, true, true), Qt::AlignHCenter | Qt::AlignTop);
     Etiquette2->setWordWrap(true);
-    Etiquette2->setGeometry(twipsRect(180, 2190, clientWidth - 360, 780));
 
     Commande1 = new QPushButton(QStringLiteral("OK"), this);
-    Commande1->setObjectName(QStringLiteral("Commande1"));
+    place(Commande1, QStringLiteral("Commande1"), (clientWidth - 1215) / 2, 3030, 1215, 390);
     Commande1->setAutoDefault(true);
-    Commande1->setGeometry(twipsRect((clientWidth - 1215) / 2, 3030, 1215, 390));
     connect(Commande1, &QPushButton::clicked, this, &Plusloin::Commande1_Click);
 
     Form_Load();

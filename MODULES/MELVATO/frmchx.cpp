@@ -27,9 +27,7 @@ FrmChx::FrmChx(Platform& platform)
     Forme1 = bandeTitre(660);
     Etiquette1 = new QLabel(QStringLiteral("L e   L e x i d o r   d e s   M é t i e r s"), Forme1);
     place(Etiquette1, QStringLiteral("Etiquette1"), 0, 0, 12420, 660);
-    Etiquette1->setFont(orvik::font(QStringLiteral("Arial"), 18, true, true));
-    Etiquette1->setAlignment(Qt::AlignCenter);
-    setTextColour(Etiquette1, 0xC00000);
+    styleLabel(Etiquette1, bgr(0xC00000), orvik::font(QStringLiteral("Arial"), 18, true, true), Qt::AlignCenter);
 
     DesLivre = new PictureLabel(this);
     place(DesLivre, QStringLiteral("DesLivre"), 240, 900, 600, 600);
@@ -51,9 +49,7 @@ FrmChx::FrmChx(Platform& platform)
     Dessin1->setPictureName(QStringLiteral("melvato/consigne"));
     EtiConsi = new QLabel(QStringLiteral("Clique sur une lettre du dictionnaire"), CadConsi);
     place(EtiConsi, QStringLiteral("EtiConsi"), 960, 300, 6900, 600);
-    EtiConsi->setFont(orvik::font(QStringLiteral("Arial"), 12, true, true));
-    EtiConsi->setAlignment(Qt::AlignCenter);
-    setTextColour(EtiConsi, 0xFFFF00);
+    styleLabel(EtiConsi, bgr(0xFFFF00), orvik::font(QStringLiteral("Arial"), 12, true, true), Qt::AlignCenter);
 
     Form_Load();
 }

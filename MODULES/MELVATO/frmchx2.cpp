@@ -21,10 +21,8 @@ FrmChx2::FrmChx2(Platform& platform)
     Forme1 = bandeTitre(1200);
     EtiTitre = new QLabel(Forme1);
     place(EtiTitre, QStringLiteral("EtiTitre"), 120, 60, 12180, 1080);
-    EtiTitre->setFont(orvik::font(QStringLiteral("Arial"), 13.5, true, true));
-    EtiTitre->setAlignment(Qt::AlignCenter);
+    styleLabel(EtiTitre, bgr(0xC00000), orvik::font(QStringLiteral("Arial"), 13.5, true, true), Qt::AlignCenter);
     EtiTitre->setWordWrap(true);
-    setTextColour(EtiTitre, 0xC00000);
 
     Form_Load();
 }

@@ -23,9 +23,7 @@ QLabel* titre(const QString& texte, const QFont& police, QWidget* parent, int le
 {
     auto* label = new QLabel(texte, parent);
     place(label, QStringLiteral("Titre"), left, top, width, height);
-    label->setFont(police);
-    label->setAlignment(Qt::AlignCenter);
-    setTextColour(label, 0x800000);
+    styleLabel(label, bgr(0x800000), police, Qt::AlignCenter);
     return label;
 }
 
@@ -78,8 +76,7 @@ FrmCritere::FrmCritere(Platform& platform, const QString& nom, const Textes& tex
     DesConsigne->setPictureName(QStringLiteral("melvato/consigne"));
     Consigne = new QLabel(textes.consigne, this);
     place(Consigne, QStringLiteral("Consigne"), 1200, 6720, 5100, 480);
-    Consigne->setFont(orvik::font(QStringLiteral("Arial"), 12, true, true));
-    setTextColour(Consigne, 0x800080);
+    styleLabel(Consigne, bgr(0x800080), orvik::font(QStringLiteral("Arial"), 12, true, true), Qt::AlignLeft | Qt::AlignVCenter);
 
     CmdRetour = new QPushButton(textes.retour, this);
     place(CmdRetour, textes.nomRetour, 6900, 6720, 2220, 480);

@@ -26,9 +26,7 @@ FrmMenu::FrmMenu(Platform& platform)
 
     Etiquette1 = new QLabel(QStringLiteral("Clique sur une option"), Picture1);
     place(Etiquette1, QStringLiteral("Etiquette1"), 0, 60, 5100, 390);
-    Etiquette1->setFont(orvik::font(QStringLiteral("MS Sans Serif"), 12, true, true));
-    Etiquette1->setAlignment(Qt::AlignCenter);
-    setTextColour(Etiquette1, 0xFFFFFF);
+    styleLabel(Etiquette1, bgr(0xFFFFFF), orvik::font(QStringLiteral("MS Sans Serif"), 12, true, true), Qt::AlignCenter);
 
     for (int i = 0; i < 5; ++i) {
         const int top = 540 + i * 750;

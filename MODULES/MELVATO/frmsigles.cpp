@@ -23,9 +23,7 @@ FrmSigles::FrmSigles(Platform& platform, QWidget* owner)
 
     EtiEntete = new QLabel(QStringLiteral("INDEX DIPLOMES"), Cadre1);
     place(EtiEntete, QStringLiteral("EtiEntete"), 120, 120, 8070, 360);
-    EtiEntete->setFont(orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true));
-    EtiEntete->setAlignment(Qt::AlignCenter);
-    setTextColour(EtiEntete, 0xFF0000);
+    styleLabel(EtiEntete, bgr(0xFF0000), orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true), Qt::AlignCenter);
 
     ListDpl = new QListWidget(Cadre1);
     place(ListDpl, QStringLiteral("ListDpl"), 120, 600, 1920, 4560);
@@ -37,17 +35,13 @@ FrmSigles::FrmSigles(Platform& platform, QWidget* owner)
 
     EtiTitre = new QLabel(Cadre1);
     place(EtiTitre, QStringLiteral("EtiTitre"), 2220, 600, 5970, 1080);
-    EtiTitre->setFont(orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true));
-    EtiTitre->setAlignment(Qt::AlignCenter);
+    styleLabel(EtiTitre, bgr(0x0000FF), orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true), Qt::AlignCenter);
     EtiTitre->setWordWrap(true);
-    setTextColour(EtiTitre, 0x0000FF);
 
     EtiComm = new QLabel(Cadre1);
     place(EtiComm, QStringLiteral("EtiComm"), 2220, 1800, 5970, 2640);
-    EtiComm->setFont(orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true, true));
-    EtiComm->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    styleLabel(EtiComm, bgr(0xFF00FF), orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true, true), Qt::AlignHCenter | Qt::AlignTop);
     EtiComm->setWordWrap(true);
-    setTextColour(EtiComm, 0xFF00FF);
 
     CmdOK = new QPushButton(QStringLiteral("OK"), Cadre1);
     place(CmdOK, QStringLiteral("CmdOK"), 4560, 4680, 1290, 480);
