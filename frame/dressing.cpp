@@ -57,7 +57,8 @@ void dressLabel(QLabel* label, const QFont& font, quint32 text, quint32 back, bo
     }
 }
 
-QGroupBox* captionedFrame(const QString& caption, quint32 back, quint32 captionColour, const QFont& font, QWidget* parent)
+QGroupBox* captionedFrame(
+    const QString& caption, quint32 back, quint32 captionColour, const QFont& font, QWidget* parent)
 {
     auto* frame = new QGroupBox(caption, parent);
     frame->setFont(font);
@@ -66,7 +67,7 @@ QGroupBox* captionedFrame(const QString& caption, quint32 back, quint32 captionC
                                         " padding-top: 0px; }"
                                         "QGroupBox::title { subcontrol-origin: padding; left: 6px; top: 1px;"
                                         " color: %2; background-color: %1; }")
-            .arg(bgr(back).name(), bgr(captionColour).name()));
+                             .arg(bgr(back).name(), bgr(captionColour).name()));
     return frame;
 }
 
@@ -100,8 +101,8 @@ QSize clientSize(int widthTwips, int heightTwips, Border border)
 
 void setUpWindow(QWidget* window, const QString& caption, QSize client, Border border, Placement placement)
 {
-    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-        | Qt::MSWindowsFixedSizeDialogHint;
+    Qt::WindowFlags flags
+        = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
     switch (border) {
     case Border::FixedSingle:
         flags |= Qt::Window | Qt::WindowSystemMenuHint;

@@ -31,7 +31,8 @@ void styleLabel(QLabel* label, const QColor& colour, const QFont& font, Qt::Alig
 void dressLabel(QLabel* label, const QFont& font, quint32 text, quint32 back, bool bordered, Qt::Alignment alignment);
 
 /// A frame with a caption on its border, filled with back, the caption in captionColour.
-QGroupBox* captionedFrame(const QString& caption, quint32 back, quint32 captionColour, const QFont& font, QWidget* parent);
+QGroupBox* captionedFrame(
+    const QString& caption, quint32 back, quint32 captionColour, const QFont& font, QWidget* parent);
 /// A plain frame filled with back, without border.
 QFrame* filledFrame(quint32 back, QWidget* parent);
 /// A line of one pixel in the given colour (its geometry gives its length).
@@ -44,13 +45,13 @@ void place(QWidget* w, const QString& name, int left, int top, int width, int he
 enum class Border {
     FixedSingle, // a main window, with its system menu
     FixedDialog, // a dialog
-    ToolWindow,  // small caption, no icon, not in the task bar
+    ToolWindow, // small caption, no icon, not in the task bar
 };
 
 /// Where a fixed window opens.
 enum class Placement {
     CentredOnScreen, // centred on the screen now
-    OverOwner,       // left to the dialog's own placement when shown: over its owner, or the screen's middle
+    OverOwner, // left to the dialog's own placement when shown: over its owner, or the screen's middle
 };
 
 /// The client area of a window whose outer size (caption and border included) is given in twips.

@@ -79,7 +79,8 @@ FrmPr::FrmPr(Platform& platform, Program program, const QString& texte, QWidget*
 
     EtiTitre = new QLabel(QStringLiteral("LE DERNIER MOT DU Pr TAVO"), Picture1);
     place(EtiTitre, QStringLiteral("EtiTitre"), TextLeft, TitleTop, look.textWidth, TitleHeight);
-    styleLabel(EtiTitre, bgr(look.titleColour), orvik::font(QStringLiteral("Times New Roman"), 12, true), Qt::AlignCenter);
+    styleLabel(
+        EtiTitre, bgr(look.titleColour), orvik::font(QStringLiteral("Times New Roman"), 12, true), Qt::AlignCenter);
     if (look.titleBack)
         setBackColour(EtiTitre, *look.titleBack);
 

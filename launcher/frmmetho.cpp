@@ -44,7 +44,8 @@ FrmMetho::FrmMetho(QWidget* parent)
     styleLabel(Etiquette2, yellow, orvik::font(QStringLiteral("Arial"), 18, true, true));
     Etiquette3 = new QLabel(QStringLiteral("QUESTIONS D'ORIENTATION"), this);
     place(Etiquette3, QStringLiteral("Etiquette3"), clientWidth - 180 - 5400, 90, 5400, 540);
-    styleLabel(Etiquette3, yellow, orvik::font(QStringLiteral("Arial"), 18, true, true), Qt::AlignRight | Qt::AlignVCenter);
+    styleLabel(
+        Etiquette3, yellow, orvik::font(QStringLiteral("Arial"), 18, true, true), Qt::AlignRight | Qt::AlignVCenter);
 
     // The three circles, joined by red lines around "PROJET ".
     const QPoint moi(3000, 1950), metiers(1350, 4800), formations(4650, 4800);
@@ -87,7 +88,8 @@ FrmMetho::FrmMetho(QWidget* parent)
     constexpr int markSize = 450;
     for (int i = 0; i < MarkCount; ++i) {
         auto* mark = new PictureLabel(this);
-        place(mark, QStringLiteral("Dessin1(%1)").arg(i), markCentres[i].x() - markSize / 2, markCentres[i].y() - markSize / 2, markSize, markSize);
+        place(mark, QStringLiteral("Dessin1(%1)").arg(i), markCentres[i].x() - markSize / 2,
+            markCentres[i].y() - markSize / 2, markSize, markSize);
         mark->setPictureName(QStringLiteral("launcher/point_interrogation"));
         mark->setCursor(markPointer());
         connect(mark, &PictureLabel::clicked, this, [this, i] { Dessin1_Click(i); });

@@ -1,7 +1,7 @@
 #include "frmcriteres.h"
 
-#include "frmchx2.h"
 #include "dressing.h"
+#include "frmchx2.h"
 #include "modedc.h"
 #include "platform.h"
 #include "units.h"
@@ -76,7 +76,8 @@ FrmCritere::FrmCritere(Platform& platform, const QString& nom, const Textes& tex
     DesConsigne->setPictureName(QStringLiteral("melvato/consigne"));
     Consigne = new QLabel(textes.consigne, this);
     place(Consigne, QStringLiteral("Consigne"), 1200, 6720, 5100, 480);
-    styleLabel(Consigne, bgr(0x800080), orvik::font(QStringLiteral("Arial"), 12, true, true), Qt::AlignLeft | Qt::AlignVCenter);
+    styleLabel(Consigne, bgr(0x800080), orvik::font(QStringLiteral("Arial"), 12, true, true),
+        Qt::AlignLeft | Qt::AlignVCenter);
 
     CmdRetour = new QPushButton(textes.retour, this);
     place(CmdRetour, textes.nomRetour, 6900, 6720, 2220, 480);
@@ -104,8 +105,8 @@ FrmCritere::FrmCritere(Platform& platform, const QString& nom, const Textes& tex
         Qt::AlignCenter);
     EtiCtrl = new QLabel(EtiCharg);
     place(EtiCtrl, QStringLiteral("EtiCtrl"), 60, 720, 5400, 660);
-    dressLabel(EtiCtrl, orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true), 0x0000FF, 0xFFFF00, false,
-        Qt::AlignCenter);
+    dressLabel(
+        EtiCtrl, orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true), 0x0000FF, 0xFFFF00, false, Qt::AlignCenter);
 }
 
 QWidget* FrmCritere::panneau(int left, int top, int width, int height)

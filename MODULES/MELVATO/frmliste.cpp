@@ -1,8 +1,8 @@
 #include "frmliste.h"
 
 #include "database.h"
-#include "frmsigles.h"
 #include "dressing.h"
+#include "frmsigles.h"
 #include "jobsheet.h"
 #include "modedc.h"
 #include "platform.h"

@@ -1,8 +1,8 @@
 #include "frmmenu.h"
 
+#include "dressing.h"
 #include "frmchx.h"
 #include "frmcriteres.h"
-#include "dressing.h"
 #include "modedc.h"
 #include "platform.h"
 #include "units.h"
@@ -26,7 +26,8 @@ FrmMenu::FrmMenu(Platform& platform)
 
     Etiquette1 = new QLabel(QStringLiteral("Clique sur une option"), Picture1);
     place(Etiquette1, QStringLiteral("Etiquette1"), 0, 60, 5100, 390);
-    styleLabel(Etiquette1, bgr(0xFFFFFF), orvik::font(QStringLiteral("MS Sans Serif"), 12, true, true), Qt::AlignCenter);
+    styleLabel(
+        Etiquette1, bgr(0xFFFFFF), orvik::font(QStringLiteral("MS Sans Serif"), 12, true, true), Qt::AlignCenter);
 
     for (int i = 0; i < 5; ++i) {
         const int top = 540 + i * 750;

@@ -40,7 +40,8 @@ FrmSigles::FrmSigles(Platform& platform, QWidget* owner)
 
     EtiComm = new QLabel(Cadre1);
     place(EtiComm, QStringLiteral("EtiComm"), 2220, 1800, 5970, 2640);
-    styleLabel(EtiComm, bgr(0xFF00FF), orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true, true), Qt::AlignHCenter | Qt::AlignTop);
+    styleLabel(EtiComm, bgr(0xFF00FF), orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true, true),
+        Qt::AlignHCenter | Qt::AlignTop);
     EtiComm->setWordWrap(true);
 
     CmdOK = new QPushButton(QStringLiteral("OK"), Cadre1);
