@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPalette>
 
 namespace orvik {
@@ -36,6 +37,12 @@ void setBackColour(QWidget* w, quint32 back)
     p.setColor(QPalette::Window, bgr(back));
     w->setPalette(p);
     w->setAutoFillBackground(true);
+}
+
+void setListColours(QListWidget* list, quint32 text, quint32 back)
+{
+    list->setStyleSheet(
+        QStringLiteral("QListWidget { background-color: %1; color: %2; }").arg(bgr(back).name(), bgr(text).name()));
 }
 
 void styleLabel(QLabel* label, const QColor& colour, const QFont& font, Qt::Alignment alignment)

@@ -13,6 +13,7 @@
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QListWidget;
 class QWidget;
 
 namespace orvik {
@@ -24,6 +25,9 @@ void setTextColour(QWidget* w, const QColor& text);
 inline void setTextColour(QWidget* w, quint32 text) { setTextColour(w, bgr(text)); }
 /// Background colour only (BBGGRR), filled; the text colours are left as they are.
 void setBackColour(QWidget* w, quint32 back);
+
+/// Text and background colours (BBGGRR) of a list's items area.
+void setListColours(QListWidget* list, quint32 text, quint32 back);
 
 /// A transparent label with the given text colour, font and alignment.
 void styleLabel(QLabel* label, const QColor& colour, const QFont& font, Qt::Alignment alignment = Qt::AlignLeft);

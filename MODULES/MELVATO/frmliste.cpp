@@ -26,8 +26,7 @@ FrmListe::FrmListe(Platform& platform, const QString& nom, const jobdata::StyleF
     place(ListMetier, QStringLiteral("ListMetier"), 180, 420, jobdata::JobSheet::LargeurCadComm - 360,
         jobdata::JobSheet::Hauteur - 600);
     ListMetier->setFont(orvik::font(QStringLiteral("Arial"), 9.75, true));
-    ListMetier->setStyleSheet(QStringLiteral("QListWidget { background-color: %1; color: %2; }")
-            .arg(bgr(0xFF0000).name(), bgr(0xFFFFFF).name()));
+    setListColours(ListMetier, 0xFFFFFF, 0xFF0000);
     ListMetier->setCursor(Qt::PointingHandCursor);
     ListMetier->setSortingEnabled(false);
     ListMetier->setUniformItemSizes(true);

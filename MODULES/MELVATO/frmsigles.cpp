@@ -28,8 +28,7 @@ FrmSigles::FrmSigles(Platform& platform, QWidget* owner)
     ListDpl = new QListWidget(Cadre1);
     place(ListDpl, QStringLiteral("ListDpl"), 120, 600, 1920, 4560);
     ListDpl->setFont(orvik::font(QStringLiteral("MS Sans Serif"), 8.25, true));
-    ListDpl->setStyleSheet(QStringLiteral("QListWidget { background-color: %1; color: %2; }")
-            .arg(bgr(0xFFFF00).name(), bgr(0xFF0000).name()));
+    setListColours(ListDpl, 0xFF0000, 0xFFFF00);
     ListDpl->setCursor(Qt::PointingHandCursor);
     connect(ListDpl, &QListWidget::itemClicked, this, [this] { ListDpl_Click(); });
 
