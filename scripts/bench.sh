@@ -4,15 +4,16 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/install-deps.sh"
-BUILD_TYPE=Release bash "$here/scripts/build.sh"
-cd "$here/build/bench"
+# Its own optimised build, with the start-up probe armed (the programs in build/ never have it).
+BUILD_DIR=build-bench BUILD_TYPE=Release bash "$here/scripts/build.sh" -DORVIK_STARTUP_PROBE=ON
+cd "$here/build-bench/bench"
 
 xvfb_pid=""
 if [ -z "${DISPLAY:-}" ]; then
     Xvfb :98 -screen 0 1920x1200x24 >/dev/null 2>&1 &
     xvfb_pid=$!
     export DISPLAY=:98
-    sleep 1
+    for _ in $(seq 50); do [ -e /tmp/.X11-unix/X98 ] && break; sleep 0.1; done
 fi
 trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true' EXIT
 
