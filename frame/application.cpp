@@ -27,7 +27,9 @@ Application::Application(int& argc, char** argv, const QString& name, Platform& 
 {
     setApplicationName(name);
     initialiseSuite();
-    armStartupProbe(this);
+#ifdef ORVIK_STARTUP_PROBE
+    armStartupProbe(this); // benchmark builds only
+#endif
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -6,19 +6,19 @@
 
 namespace orvik {
 
-static QString resourcePath(const QString& name)
+QString pictureResource(const QString& name)
 {
     return QStringLiteral(":/pictures/%1.svg").arg(name);
 }
 
 bool hasPicture(const QString& name)
 {
-    return QFile::exists(resourcePath(name));
+    return QFile::exists(pictureResource(name));
 }
 
 QPixmap picture(const QString& name, QSize size)
 {
-    QSvgRenderer renderer(resourcePath(name));
+    QSvgRenderer renderer(pictureResource(name));
     if (!renderer.isValid() || size.isEmpty())
         return {};
     QPixmap pixmap(size);
@@ -30,7 +30,7 @@ QPixmap picture(const QString& name, QSize size)
 
 QPixmap picture(const QString& name)
 {
-    QSvgRenderer renderer(resourcePath(name));
+    QSvgRenderer renderer(pictureResource(name));
     return renderer.isValid() ? picture(name, renderer.defaultSize()) : QPixmap();
 }
 

@@ -11,6 +11,8 @@ namespace orvik {
 QPixmap picture(const QString& name, QSize size);
 /// The picture at the size its drawing declares.
 QPixmap picture(const QString& name);
+/// The resource path of the picture "folder/name".
+QString pictureResource(const QString& name);
 /// Whether the picture exists.
 bool hasPicture(const QString& name);
 

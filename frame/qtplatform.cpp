@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QProcess>
 #include <QThread>
@@ -44,6 +45,9 @@ bool QtPlatform::askYesNo(QWidget* parent, const QString& title, const QString& 
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);
+    // The words a French system gives these buttons: no translation of Qt's own is installed.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Oui"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Non"));
     return box.exec() == QMessageBox::Yes;
 }
 

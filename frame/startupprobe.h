@@ -1,4 +1,5 @@
-// A measuring hook for the start-up benchmark: with ORVIK_STARTUP_PROBE set in the environment,
+// A measuring hook for the start-up benchmark, armed only in benchmark builds (CMake option
+// ORVIK_STARTUP_PROBE, which scripts/bench.sh sets): with ORVIK_STARTUP_PROBE set in the environment,
 // the first exposure of a visible top-level window prints one line and ends the process:
 //     probe shown_ns=<CLOCK_REALTIME in ns> rss_kb=<resident memory in kB>
 // Without the variable it does nothing. It depends on Qt Core and Gui only, so that a bare

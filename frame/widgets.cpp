@@ -3,6 +3,8 @@
 #include "pictures.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
 
 namespace orvik {
 
@@ -35,13 +37,41 @@ PictureLabel::PictureLabel(const QString& pictureName, QSize size, QWidget* pare
     setPictureName(pictureName);
 }
 
+PictureLabel::~PictureLabel() = default;
+
+// Above this many pixels a picture is drawn at each paint rather than kept as pixels.
+static constexpr int LargePicturePixels = 256 * 256;
+
 void PictureLabel::setPictureName(const QString& pictureName)
 {
     m_name = pictureName;
+    m_drawing.reset();
+    clear();
     if (pictureName.isEmpty())
-        clear();
-    else
+        return;
+    if (width() * height() > LargePicturePixels) {
+        auto drawing = std::make_unique<QSvgRenderer>(pictureResource(pictureName));
+        if (drawing->isValid())
+            m_drawing = std::move(drawing);
+        update();
+    } else {
         setPixmap(orvik::picture(pictureName, size()));
+    }
+}
+
+bool PictureLabel::showsPicture() const
+{
+    return m_drawing || !pixmap().isNull();
+}
+
+void PictureLabel::paintEvent(QPaintEvent* event)
+{
+    if (!m_drawing) {
+        ClickLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    m_drawing->render(&painter, QRectF(rect()));
 }
 
 } // namespace orvik

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QLabel>
+#include <memory>
+
+class QSvgRenderer;
 
 namespace orvik {
 
@@ -19,17 +22,26 @@ protected:
 };
 
 /// A picture from pictures/, drawn at a given size, that reports a left click.
+/// Small pictures are kept as pixels; large ones (backgrounds) are drawn from their
+/// drawing at each paint, so that a program does not hold megabytes of pixels twice.
 class PictureLabel : public ClickLabel {
     Q_OBJECT
 public:
     explicit PictureLabel(QWidget* parent = nullptr);
     PictureLabel(const QString& pictureName, QSize size, QWidget* parent = nullptr);
+    ~PictureLabel() override;
     /// Shows the named picture at the label's size; an empty name shows no picture.
     void setPictureName(const QString& pictureName);
     QString pictureName() const { return m_name; }
+    /// Whether a picture is shown (an unknown name shows none).
+    bool showsPicture() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString m_name;
+    std::unique_ptr<QSvgRenderer> m_drawing; // set for large pictures only
 };
 
 } // namespace orvik

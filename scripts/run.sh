@@ -7,9 +7,9 @@ bash "$here/scripts/install-deps.sh"
 bash "$here/scripts/build.sh"
 if [ -z "${DISPLAY:-}" ]; then
     export DISPLAY=:99
-    if ! xdpyinfo >/dev/null 2>&1 && ! [ -e /tmp/.X11-unix/X99 ]; then
+    if ! [ -e /tmp/.X11-unix/X99 ]; then
         Xvfb :99 -screen 0 1920x1200x24 >/dev/null 2>&1 &
-        sleep 1
+        for _ in $(seq 50); do [ -e /tmp/.X11-unix/X99 ] && break; sleep 0.1; done
     fi
     echo "No display was set: the suite runs on the virtual display :99"
 fi

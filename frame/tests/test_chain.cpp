@@ -320,7 +320,7 @@ private slots:
         auto* picture = fond.findChild<PictureLabel*>(QStringLiteral("fond"));
         QVERIFY(picture);
         QCOMPARE(picture->geometry(), QRect(0, 0, 1800, 1200));
-        QVERIFY(!picture->pixmap().isNull());
+        QVERIFY(picture->showsPicture());
 
         p.program = Program::Fasmir;
         FrmFond fasmir(fake, p);
