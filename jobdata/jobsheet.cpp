@@ -89,20 +89,23 @@ JobSheet::JobSheet(const StyleFiche& style, QWidget* parent)
     CmdDpl->setAutoDefault(false);
     connect(CmdDpl, &QPushButton::clicked, this, &JobSheet::CmdDpl_Click);
 
+    // "OK" sits under the index, well above the list screen's "Retour" at the foot of the
+    // column: the second click of a double-click on "OK" must not land on "Retour".
     CmdOK = new QPushButton(QStringLiteral("OK"), this);
-    place(CmdOK, QStringLiteral("CmdOK"), colonne, Hauteur - 660, 1500, 480);
+    place(CmdOK, QStringLiteral("CmdOK"), colonne, HautOK, 1500, 480);
     CmdOK->setFont(sansSerif(8.25));
     CmdOK->setAutoDefault(false);
     connect(CmdOK, &QPushButton::clicked, this, &JobSheet::CmdOK_Click);
     DesOK = new PictureLabel(this);
-    place(DesOK, QStringLiteral("DesOK"), colonne + 1620, Hauteur - 660, 480, 480);
+    place(DesOK, QStringLiteral("DesOK"), colonne + 1620, HautOK, 480, 480);
     DesOK->setPictureName(QStringLiteral("melvato/ok"));
     DesOK->setCursor(Qt::PointingHandCursor);
     connect(DesOK, &ClickLabel::clicked, this, &JobSheet::DesOK_Click);
 
-    // The kiosque-title popup, over the lower right corner of the sheet.
+    // The kiosque-title popup, over the lower right corner of the sheet: it covers the lowest
+    // badges and the empty foot of the column for a moment, never the description or the studies.
     CadCommad[1] = captionedFrame(QStringLiteral("Intitulé du kiosque :"), 0xFF0000, 0xFFFFFF, sansSerif(8.25), this);
-    place(CadCommad[1], QStringLiteral("CadCommad_1"), 3600, Hauteur - 1800, 4200, 1440);
+    place(CadCommad[1], QStringLiteral("CadCommad_1"), LargeurCadComm - 1860, Hauteur - 1440, 4200, 1440);
     EtiCommad[1] = new ClickLabel(CadCommad[1]);
     place(EtiCommad[1], QStringLiteral("EtiCommad_1"), 120, 360, 3960, 960);
     dressLabel(EtiCommad[1], sansSerif(9.75), 0x00FFFF, 0xFF0000, false, Qt::AlignCenter);
@@ -217,8 +220,8 @@ void JobSheet::ImaKiosque_Click()
         return;
     CadCommad[1]->show();
     CadCommad[1]->raise();
-    // The number is looked up in the form its pictogram was chosen from: blanks around it ignored.
-    EtiCommad[1]->setText(db::LibelleKiosque(KiosqueCourant.trimmed()));
+    // The number is looked up in the form its pictogram was chosen from: " 5" and "05" are kiosque 5.
+    EtiCommad[1]->setText(db::LibelleKiosque(QString::number(numeroKiosque(KiosqueCourant))));
     Minuterie1->start();
 }
 

@@ -31,6 +31,8 @@ public:
     static constexpr int Hauteur = 7260;
     /// Where the sheet frame lies inside the sheet: the list frame takes the same place.
     static constexpr int LargeurCadComm = 9900;
+    /// Top of "OK" and its picture, in the column on the right of the sheet frame.
+    static constexpr int HautOK = 3360;
 
     JobSheet(const StyleFiche& style, QWidget* parent);
 

@@ -43,6 +43,9 @@ private slots:
 
     void ficheMontreEtCacheSesControles();
     void bulleKiosque();
+    void bulleLitLeNumeroDuPictogramme_data();
+    void bulleLitLeNumeroDuPictogramme();
+    void bulleLaisseLesEtudesLisibles();
     void okPendantLaBulle();
     void pictogrammeAbsentNOuvrePasDeBulle();
     void badgesRepartentDeZero();
@@ -242,6 +245,41 @@ void TestJobSheet::bulleKiosque()
     e.fiche->montrerMetier(Boulanger.titre, Boulanger);
     QVERIFY(e.fiche->CadCommad[1]->isHidden());
     QCOMPARE(db::Connection::openCount(), 0);
+}
+
+void TestJobSheet::bulleLitLeNumeroDuPictogramme_data()
+{
+    QTest::addColumn<QString>("kiosque");
+    QTest::newRow("5") << u"5"_s;
+    QTest::newRow("blanc devant") << u" 5"_s;
+    QTest::newRow("zero devant") << u"05"_s;
+    QTest::newRow("blancs et zero") << u" 05 "_s;
+}
+
+void TestJobSheet::bulleLitLeNumeroDuPictogramme()
+{
+    QFETCH(QString, kiosque);
+    std::unique_ptr<testing::BaseTemporaire> base(baseKiosques());
+    Ecran e;
+    e.fiche->montrerMetier(u"X"_s, { u"X"_s, u" "_s, u" "_s, kiosque, u" "_s });
+    QCOMPARE(e.fiche->ImaKiosque->pictureName(), u"kiosque/picto05"_s);
+    e.fiche->ImaKiosque_Click();
+    QCOMPARE(e.fiche->EtiCommad[1]->text(), u"Commerce et vente"_s);
+}
+
+void TestJobSheet::bulleLaisseLesEtudesLisibles()
+{
+    std::unique_ptr<testing::BaseTemporaire> base(baseKiosques());
+    Ecran e;
+    e.fiche->montrerMetier(Boulanger.titre, Boulanger);
+    e.fiche->ImaKiosque_Click();
+    auto dans = [&](QWidget* w) { return QRect(w->mapTo(e.fiche, QPoint(0, 0)), w->size()); };
+    const QRect bulle = dans(e.fiche->CadCommad[1]);
+    // Over the lower right corner of the sheet frame, clear of the description and the studies.
+    QVERIFY(bulle.contains(dans(e.fiche->CadComm).bottomRight() - QPoint(4, 4)));
+    QVERIFY(!bulle.intersects(dans(e.fiche->EtiComm)));
+    QVERIFY(!bulle.intersects(dans(e.fiche->EtiComm2)));
+    QVERIFY(QRect(QPoint(0, 0), e.fiche->size()).contains(bulle));
 }
 
 void TestJobSheet::okPendantLaBulle()
