@@ -3,7 +3,9 @@
 #include "dressing.h"
 #include "platform.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QListWidget>
 
 namespace orvik::melvato {
 
@@ -33,6 +35,16 @@ void Ecran::enchainer(std::function<void()> etape)
     done(QDialog::Accepted);
 }
 
+void Ecran::brancherListe(QListWidget* liste, std::function<void()> choix)
+{
+    connect(liste, &QListWidget::itemClicked, this, choix);
+    connect(liste, &QListWidget::itemActivated, this, choix);
+    // A freshly filled list shows no line as chosen: without this, its first line takes the
+    // focus frame as soon as the list gets the focus, and looks selected.
+    connect(liste->model(), &QAbstractItemModel::rowsInserted, liste,
+        [liste] { liste->setCurrentIndex(QModelIndex()); });
+}
+
 void Ecran::keyPressEvent(QKeyEvent* event)
 {
     // The screens are left through their own buttons, not with the Escape key.
@@ -41,6 +53,41 @@ void Ecran::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void Ecran::showEvent(QShowEvent* event)
+{
+    // A click that hands over to this screen may be the first half of a double-click: its
+    // second press comes while this screen is already up, and must not act on it.
+    m_montreA = m_platform.monotonicSeconds();
+    qApp->installEventFilter(this);
+    QDialog::showEvent(event);
+}
+
+void Ecran::hideEvent(QHideEvent* event)
+{
+    qApp->removeEventFilter(this);
+    QDialog::hideEvent(event);
+}
+
+bool Ecran::ignoreLaSouris() const
+{
+    return isVisible() && m_platform.monotonicSeconds() - m_montreA < QApplication::doubleClickInterval() / 1000.0;
+}
+
+bool Ecran::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this && ignoreLaSouris())
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace orvik::melvato

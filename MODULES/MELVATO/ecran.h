@@ -11,6 +11,8 @@ namespace orvik {
 class Platform;
 }
 
+class QListWidget;
+
 namespace orvik::melvato {
 
 class Ecran : public QDialog {
@@ -22,15 +24,26 @@ public:
     /// Shows the screen modally, and again after each step it hands over, until it is left.
     void executer();
 
+    /// Whether a mouse press on the screen is still ignored: for a double-click interval
+    /// after each showing, the rest of a double-click made on the screen before belongs to it.
+    bool ignoreLaSouris() const;
+
 protected:
     /// Hides the screen (its modal showing ends) and runs `etape` before showing it again.
     void enchainer(std::function<void()> etape);
+    /// Makes `choix` answer a click on a line of `liste` and the keyboard's Enter on its
+    /// current line alike; each filling leaves the list without a current line.
+    void brancherListe(QListWidget* liste, std::function<void()> choix);
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     Platform& m_platform;
 
 private:
     std::function<void()> m_etape;
+    double m_montreA = 0.0; // the platform's monotonic clock when the screen was last shown
 };
 
 } // namespace orvik::melvato

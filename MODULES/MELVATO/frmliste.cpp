@@ -30,7 +30,7 @@ FrmListe::FrmListe(Platform& platform, const QString& nom, const jobdata::StyleF
     ListMetier->setCursor(Qt::PointingHandCursor);
     ListMetier->setSortingEnabled(false);
     ListMetier->setUniformItemSizes(true);
-    connect(ListMetier, &QListWidget::itemClicked, this, [this] { ListMetier_Click(); });
+    brancherListe(ListMetier, [this] { ListMetier_Click(); });
 
     const int basBoutons = HautFiche + jobdata::JobSheet::Hauteur - 660;
     CmdQuit = new QPushButton(QStringLiteral("Retour"), this);
@@ -91,6 +91,13 @@ void FrmListe::ListMetier_Click()
     Fiche->montrerMetier(ListMetier->item(i)->text(),
         { ListMetier->item(i)->text(), MODEDC::ListeCommentaire[i], MODEDC::ListeEtudes[i], MODEDC::ListeKiosque[i],
             MODEDC::ListeNiveau[i] });
+}
+
+void FrmListe::closeEvent(QCloseEvent* event)
+{
+    // Leaving the screen ("Retour", its picture or the close box) unloads it.
+    Form_Unload();
+    Ecran::closeEvent(event);
 }
 
 void FrmListe::CmdQuit_Click()

@@ -51,6 +51,7 @@ protected:
     FrmListe(Platform& platform, const QString& nom, const jobdata::StyleFiche& style);
     /// Opens the screen's connection and its recordset on table "Metiers".
     void ouvrirBase();
+    void closeEvent(QCloseEvent* event) override;
     /// The red-bordered band at the top of the screen, of the given height in twips.
     QFrame* bandeTitre(int hauteur);
     /// Adds the lines of a scan to the (cleared) list.

@@ -30,7 +30,7 @@ FrmSigles::FrmSigles(Platform& platform, QWidget* owner)
     ListDpl->setFont(orvik::font(QStringLiteral("MS Sans Serif"), 8.25, true));
     setListColours(ListDpl, 0xFF0000, 0xFFFF00);
     ListDpl->setCursor(Qt::PointingHandCursor);
-    connect(ListDpl, &QListWidget::itemClicked, this, [this] { ListDpl_Click(); });
+    brancherListe(ListDpl, [this] { ListDpl_Click(); });
 
     EtiTitre = new QLabel(Cadre1);
     place(EtiTitre, QStringLiteral("EtiTitre"), 2220, 600, 5970, 1080);

@@ -15,6 +15,7 @@
 #include "units.h"
 #include "widgets.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -59,12 +60,14 @@ QList<QList<QVariant>> metiersCriteres()
 }
 
 /// Drives the modal screens one after another; records the deepest nesting of modal showings.
+/// The pupil looks at each screen for a second before acting on it.
 struct Scenario {
     FakePlatform& platform;
     QList<std::function<void(QDialog*)>> etapes;
     int profondeur = 0;
     int profondeurMax = 0;
     QStringList ecrans;
+    double pause = 1.0; // seconds between a screen's showing and its step
 
     explicit Scenario(FakePlatform& p)
         : platform(p)
@@ -73,6 +76,7 @@ struct Scenario {
             ++profondeur;
             profondeurMax = std::max(profondeurMax, profondeur);
             ecrans << ecran->objectName();
+            platform.elapsed += pause;
             if (!etapes.isEmpty())
                 etapes.takeFirst()(ecran);
             --profondeur;
@@ -111,9 +115,12 @@ private slots:
 
     void indexDiplomesGriseOk();
     void indexSigles();
+    void doubleClicSurOkResteSurLaListe();
+    void listesSansLigneCouranteEtClavier();
 
     void allersRetoursDuMenu();
     void ecranCritereRevientSansCadreDeChargement();
+    void secondClicIgnoreParLEcranOuvert();
     void fermerUneListeFermeSaConnexion();
     void baseAbsenteEchoue();
 };
@@ -455,6 +462,7 @@ void TestMelvato::indexSigles()
     QCOMPARE(index.ListDpl->item(30)->text(), u"S30"_s);
     QCOMPARE(index.EtiTitre->text(), u"Clique sur un diplôme de la liste"_s);
     QCOMPARE(index.EtiComm->text(), QString());
+    QCOMPARE(index.ListDpl->currentRow(), -1);
     index.ListDpl->setCurrentRow(30);
     index.ListDpl_Click();
     QCOMPARE(index.EtiTitre->text(), u"Titre 30"_s);
@@ -466,6 +474,62 @@ void TestMelvato::indexSigles()
     QCOMPARE(db::Connection::openCount(), 1);
     index.CmdOK_Click();
     QCOMPARE(db::Connection::openCount(), 0);
+}
+
+void TestMelvato::doubleClicSurOkResteSurLaListe()
+{
+    // "OK" and its picture lie clear of "Retour" and its picture: the second click of a
+    // double-click on them finds no way out of the screen.
+    testing::BaseTemporaire base({ testing::tableMetiers(metiersCriteres()) });
+    FakePlatform platform;
+    FrmChx ecran(platform);
+    ecran.show();
+    platform.elapsed += 1.0;
+    ecran.EtiLettre_Click(2);
+    QVERIFY(ecran.ListMetier->count() > 0);
+    const QList<QWidget*> sorties { ecran.CmdQuit, ecran.DesQuit };
+    for (QWidget* ok : { static_cast<QWidget*>(ecran.Fiche->CmdOK), static_cast<QWidget*>(ecran.Fiche->DesOK) }) {
+        ecran.ListMetier->setCurrentRow(0);
+        ecran.ListMetier_Click();
+        const QPoint centre = ok->mapTo(&ecran, ok->rect().center());
+        for (QWidget* sortie : sorties)
+            QVERIFY(!QRect(sortie->mapTo(&ecran, QPoint(0, 0)), sortie->size())
+                        .intersects(QRect(ok->mapTo(&ecran, QPoint(0, 0)), ok->size())));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(!ecran.CadList->isHidden());
+        QWidget* dessous = ecran.childAt(centre);
+        QVERIFY(!sorties.contains(dessous));
+        if (dessous)
+            QTest::mouseClick(dessous, Qt::LeftButton, {}, dessous->mapFrom(&ecran, centre));
+        QVERIFY(ecran.isVisible());
+        QCOMPARE(db::Connection::openCount(), 1);
+    }
+}
+
+void TestMelvato::listesSansLigneCouranteEtClavier()
+{
+    // A filled list shows no current line, even once it has the focus; Enter on the line
+    // chosen with the arrows opens it like a click.
+    testing::BaseTemporaire base({ testing::tableMetiers(metiersCriteres()) });
+    FakePlatform platform;
+    FrmChx ecran(platform);
+    ecran.EtiLettre_Click(2);
+    QCOMPARE(ecran.ListMetier->currentRow(), -1);
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(ecran.ListMetier, &focus);
+    QCOMPARE(ecran.ListMetier->currentRow(), -1);
+    QTest::keyClick(ecran.ListMetier, Qt::Key_Return);
+    QVERIFY(ecran.Fiche->isHidden());
+    QTest::keyClick(ecran.ListMetier, Qt::Key_Down);
+    QCOMPARE(ecran.ListMetier->currentRow(), 0);
+    QTest::keyClick(ecran.ListMetier, Qt::Key_Return);
+    QVERIFY(!ecran.Fiche->isHidden());
+    QCOMPARE(ecran.Fiche->EtiMetier->text(), ecran.ListMetier->item(0)->text());
+
+    // A new letter starts again without a current line.
+    ecran.Fiche->CmdOK_Click();
+    ecran.EtiLettre_Click(2);
+    QCOMPARE(ecran.ListMetier->currentRow(), -1);
 }
 
 void TestMelvato::allersRetoursDuMenu()
@@ -551,23 +615,102 @@ void TestMelvato::ecranCritereRevientSansCadreDeChargement()
 
 void TestMelvato::fermerUneListeFermeSaConnexion()
 {
+    // "Retour" and its picture end the list screen's modal showing, with its connection
+    // closed by then, after a job was shown and left through "OK".
     testing::BaseTemporaire base({ testing::tableMetiers(metiersCriteres()) });
+    MODEDC::TypeRecherche = 1;
+    MODEDC::CodeRecherche = u"ART"_s;
     FakePlatform platform;
-    {
-        FrmChx ecran(platform);
+    Scenario scenario(platform);
+    auto quitter = [&](FrmListe& ecran, bool parImage) {
         QCOMPARE(db::Connection::openCount(), 1);
-        ecran.EtiLettre_Click(0);
-        ecran.CmdQuit_Click();
-        QVERIFY(ecran.isHidden());
+        bool ouverteSurLaListe = false;
+        bool fermeeEnPartant = false;
+        scenario.etapes << [&](QDialog* d) {
+            QCOMPARE(d, &ecran);
+            ecran.ListMetier->setCurrentRow(0);
+            ecran.ListMetier_Click();
+            QTest::mouseClick(ecran.Fiche->CmdOK, Qt::LeftButton);
+            ouverteSurLaListe = !ecran.CadList->isHidden() && db::Connection::openCount() == 1;
+            QTest::mouseClick(parImage ? static_cast<QWidget*>(ecran.DesQuit) : ecran.CmdQuit, Qt::LeftButton);
+            fermeeEnPartant = ecran.isHidden() && db::Connection::openCount() == 0;
+        };
+        ecran.executer();
+        QVERIFY(ouverteSurLaListe);
+        QVERIFY(fermeeEnPartant);
+        QCOMPARE(ecran.result(), int(QDialog::Rejected));
+        QCOMPARE(db::Connection::openCount(), 0);
+    };
+    for (const bool parImage : { false, true }) {
+        {
+            FrmChx ecran(platform);
+            ecran.EtiLettre_Click(0);
+            quitter(ecran, parImage);
+        }
+        {
+            FrmChx2 ecran(platform);
+            quitter(ecran, parImage);
+        }
+        QCOMPARE(db::Connection::openCount(), 0);
     }
-    QCOMPARE(db::Connection::openCount(), 0);
-    {
-        MODEDC::TypeRecherche = 1;
-        MODEDC::CodeRecherche = u"ART"_s;
-        FrmChx2 ecran(platform);
-        QCOMPARE(db::Connection::openCount(), 1);
-    }
-    QCOMPARE(db::Connection::openCount(), 0);
+}
+
+void TestMelvato::secondClicIgnoreParLEcranOuvert()
+{
+    // The second click of a double-click that opened a screen falls on that screen: it does
+    // nothing there until a double-click interval has passed since the screen showed.
+    testing::BaseTemporaire base({ testing::tableMetiers(metiersCriteres()) });
+    const double intervalle = QApplication::doubleClickInterval() / 1000.0 + 0.001;
+    FakePlatform platform;
+    Scenario scenario(platform);
+    FrmMenu menu(platform);
+    bool lettreIgnoree = false;
+    bool lettreApres = false;
+    scenario.etapes << [&](QDialog*) {
+        QTest::mouseClick(menu.CmdOpt[0], Qt::LeftButton);
+        scenario.pause = 0.0;
+    };
+    scenario.etapes << [&](QDialog* d) {
+        auto* lettres = qobject_cast<FrmChx*>(d);
+        QVERIFY(lettres);
+        QTest::mouseClick(lettres->EtiLettre[0], Qt::LeftButton);
+        lettreIgnoree = lettres->CadList->isHidden() && lettres->ListMetier->count() == 0;
+        platform.elapsed += intervalle;
+        QTest::mouseClick(lettres->EtiLettre[0], Qt::LeftButton);
+        lettreApres = !lettres->CadList->isHidden() && lettres->ListMetier->count() > 0;
+        scenario.pause = 1.0;
+        lettres->close();
+    };
+    scenario.etapes << [&](QDialog*) { menu.close(); };
+    menu.executer();
+    QVERIFY(lettreIgnoree);
+    QVERIFY(lettreApres);
+
+    // A choice on a criterion screen: the list just shown does not open a sheet on the second click.
+    MODEDC::TypeRecherche = 3;
+    FrmSecteur secteurs(platform);
+    bool ficheIgnoree = false;
+    bool ficheApres = false;
+    scenario.etapes << [&](QDialog*) {
+        QTest::mouseClick(secteurs.EtiSec[19], Qt::LeftButton);
+        scenario.pause = 0.0;
+    };
+    scenario.etapes << [&](QDialog* d) {
+        auto* liste = qobject_cast<FrmChx2*>(d);
+        QVERIFY(liste && liste->ListMetier->count() > 0);
+        const QPoint ligne = liste->ListMetier->visualItemRect(liste->ListMetier->item(0)).center();
+        QTest::mouseClick(liste->ListMetier->viewport(), Qt::LeftButton, {}, ligne);
+        ficheIgnoree = liste->Fiche->isHidden() && !liste->CadList->isHidden();
+        platform.elapsed += intervalle;
+        QTest::mouseClick(liste->ListMetier->viewport(), Qt::LeftButton, {}, ligne);
+        ficheApres = !liste->Fiche->isHidden() && liste->CadList->isHidden();
+        scenario.pause = 1.0;
+        liste->close();
+    };
+    scenario.etapes << [&](QDialog*) { secteurs.CmdRetour_Click(); };
+    secteurs.executer();
+    QVERIFY(ficheIgnoree);
+    QVERIFY(ficheApres);
 }
 
 void TestMelvato::baseAbsenteEchoue()
