@@ -6,16 +6,17 @@
 #include "frmmetho.h"
 #include "info.h"
 #include "plusloin.h"
+#include "units.h"
 #include "widgets.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QImage>
 #include <QTest>
 #include <QTextLayout>
-#include <QtMath>
 #include <algorithm>
+#include <cmath>
 
 using namespace orvik;
 using namespace orvik::launcher;
@@ -186,7 +187,8 @@ void TestLauncherMetho::texts()
     QVERIFY(screen.TexteQuestion[2].startsWith(
         QStringLiteral("Les raisons du choix d'un métier sont aussi une question de")));
     QCOMPARE(screen.TexteQuestion[2].count(QStringLiteral("\r\r")), 1);
-    QVERIFY(screen.TexteQuestion[4].startsWith(QStringLiteral("Les métiers sont nombreux et variés. Même s'il est bien")));
+    QVERIFY(
+        screen.TexteQuestion[4].startsWith(QStringLiteral("Les métiers sont nombreux et variés. Même s'il est bien")));
     QCOMPARE(screen.TexteQuestion[4].size(), 216);
     QVERIFY(!screen.TexteQuestion[4].contains(QChar(u'\r')));
     QVERIFY(screen.TexteQuestion[7].startsWith(
@@ -224,8 +226,8 @@ void TestLauncherMetho::marksStandAroundTheirOwnCircle()
     std::array<QPointF, 3> centres;
     std::array<double, 3> radii;
     for (int c = 0; c < 3; ++c) {
-        const QRectF circle = twipsRect(screen.Forme1[c].x(), screen.Forme1[c].y(), screen.Forme1[c].width(),
-            screen.Forme1[c].height());
+        const QRectF circle = twipsRect(
+            screen.Forme1[c].x(), screen.Forme1[c].y(), screen.Forme1[c].width(), screen.Forme1[c].height());
         centres[c] = circle.center();
         radii[c] = circle.width() / 2;
     }
@@ -254,8 +256,9 @@ void TestLauncherMetho::marksStandAroundTheirOwnCircle()
         QVERIFY2(!mark.adjusted(-4, -4, 4, 4).intersects(screen.Etiquette4->geometry()), qPrintable(which));
         for (int j = 0; j < i; ++j)
             QVERIFY2(!mark.intersects(screen.Dessin1[j]->geometry()), qPrintable(which));
-        QVERIFY2(QRect(QPoint(0, screen.Etiquette2->geometry().bottom()), QPoint(diagramEnd.left() - 4, screen.height() - 1))
-                     .contains(mark),
+        QVERIFY2(
+            QRect(QPoint(0, screen.Etiquette2->geometry().bottom()), QPoint(diagramEnd.left() - 4, screen.height() - 1))
+                .contains(mark),
             qPrintable(which));
     }
 }
