@@ -1,5 +1,6 @@
 // The method screen: question marks opened in any order, the hint at the twelfth,
-// "PROJET " at any time, and a fresh screen at every visit.
+// "PROJET " at any time, a fresh screen at every visit, and a layout where each mark stands by its own
+// circle and every text fits the comment box.
 #include "application.h"
 #include "fakeplatform.h"
 #include "frmmain.h"
