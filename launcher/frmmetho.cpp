@@ -41,14 +41,15 @@ FrmMetho::FrmMetho(QWidget* parent)
     const QColor yellow = bgr(0x00FFFF);
     Etiquette2 = new QLabel(QStringLiteral("TROUVER SA VOIE"), this);
     place(Etiquette2, QStringLiteral("Etiquette2"), 180, 90, 4200, 540);
-    styleLabel(Etiquette2, yellow, orvik::font(QStringLiteral("Arial"), 18, true, true));
+    styleLabel(
+        Etiquette2, yellow, orvik::font(QStringLiteral("Arial"), 18, true, true), Qt::AlignLeft | Qt::AlignVCenter);
     Etiquette3 = new QLabel(QStringLiteral("QUESTIONS D'ORIENTATION"), this);
     place(Etiquette3, QStringLiteral("Etiquette3"), clientWidth - 180 - 5400, 90, 5400, 540);
     styleLabel(
         Etiquette3, yellow, orvik::font(QStringLiteral("Arial"), 18, true, true), Qt::AlignRight | Qt::AlignVCenter);
 
     // The three circles, joined by red lines around "PROJET ".
-    const QPoint moi(3000, 1950), metiers(1350, 4800), formations(4650, 4800);
+    const QPoint moi(2960, 1600), metiers(1620, 4800), formations(4300, 4800);
     Forme1 = { circle(moi.x(), moi.y(), 840), circle(metiers.x(), metiers.y(), 1080),
         circle(formations.x(), formations.y(), 1080) };
     Ligne1 = { QLine(moi, metiers), QLine(moi, formations), QLine(metiers, formations) };
@@ -74,16 +75,18 @@ FrmMetho::FrmMetho(QWidget* parent)
     }
 
     Etiquette4 = new ClickLabel(QStringLiteral("PROJET "), this);
-    place(Etiquette4, QStringLiteral("Etiquette4"), moi.x() - 720, 3540, 1440, 450);
+    place(Etiquette4, QStringLiteral("Etiquette4"), moi.x() - 630, 3420, 1260, 420);
     dressLabel(Etiquette4, orvik::font(QStringLiteral("Arial"), 13.5, true), 0x00FFFF, 0x0000FF, true, Qt::AlignCenter);
     Etiquette4->setCursor(markPointer());
     connect(Etiquette4, &ClickLabel::clicked, this, &FrmMetho::Etiquette4_Click);
 
-    // The question marks, four around each circle: 0-3 "MOI", 4-7 "LES METIERS", 8-11 "LES FORMATIONS".
+    // The question marks, four close around each circle on its side away from the lines and the other
+    // circles: 0-3 "MOI" (left and right of it), 4-7 "LES METIERS" (its outer side, from top to bottom),
+    // 8-11 "LES FORMATIONS" (the mirror image).
     const std::array<QPoint, MarkCount> markCentres = { {
-        { 1950, 1350 }, { 1950, 2550 }, { 4050, 1350 }, { 4050, 2550 },
-        { 420, 3480 }, { 2400, 3300 }, { 420, 6150 }, { 2400, 6150 },
-        { 3600, 3300 }, { 5580, 3480 }, { 3600, 6150 }, { 5580, 6150 },
+        { 1980, 1035 }, { 1980, 2175 }, { 3940, 1035 }, { 3940, 2175 },
+        { 1110, 3540 }, { 285, 4500 }, { 600, 5715 }, { 1785, 6150 },
+        { 4810, 3540 }, { 5635, 4500 }, { 5320, 5715 }, { 4135, 6150 },
     } };
     constexpr int markSize = 450;
     for (int i = 0; i < MarkCount; ++i) {
@@ -97,8 +100,8 @@ FrmMetho::FrmMetho(QWidget* parent)
     }
 
     // The right-hand column: logo, comment box, hint, way back.
-    const int column = 6150;
-    const int columnWidth = clientWidth - 120 - column;
+    const int column = 6000;
+    const int columnWidth = clientWidth - 45 - column;
     DesLogo = new PictureLabel(this);
     place(DesLogo, QStringLiteral("DesLogo"), column + (columnWidth - 2700) / 2, 780, 2700, 810);
     DesLogo->setPictureName(QStringLiteral("suite/logo"));
@@ -107,7 +110,7 @@ FrmMetho::FrmMetho(QWidget* parent)
     place(CadComm, QStringLiteral("CadComm"), column, 1740, columnWidth, 3000);
     setBackColour(CadComm, 0xC0);
     EtiComm = new QLabel(CadComm);
-    place(EtiComm, QStringLiteral("EtiComm"), 90, 90, columnWidth - 180, 2340);
+    place(EtiComm, QStringLiteral("EtiComm"), 60, 90, columnWidth - 120, 2340);
     dressLabel(EtiComm, orvik::font(QStringLiteral("Arial"), 9, true), 0x00FFFF, 0xC000C0, false, Qt::AlignCenter);
     EtiComm->setMargin(4);
     CmdOKComm = new QPushButton(QStringLiteral("OK"), CadComm);

@@ -4,6 +4,7 @@
 #include "fakeplatform.h"
 #include "frmmain.h"
 #include "qtplatform.h"
+#include "startup.h"
 #include "widgets.h"
 
 #include <QDialog>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 using namespace orvik;
 using namespace orvik::launcher;
@@ -170,14 +173,31 @@ void TestLauncherMenu::quitterAndItsPictureEndTheLauncher()
 
 void TestLauncherMenu::closeBoxClosesTheMenu()
 {
-    // The menu is the launcher's last window: closing it ends the event loop, and with it the launcher.
+    // The launcher as it starts: its menu is its last window, so the close box ends it.
     FakePlatform platform;
-    FrmMain menu(platform);
-    menu.show();
-    QVERIFY(QGuiApplication::quitOnLastWindowClosed());
-    QVERIFY(menu.close());
-    QVERIFY(!menu.isVisible());
-    QVERIFY(platform.log.isEmpty());
+    bool closedTheMenu = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* menu = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("FrmMain") && w->isVisible())
+                menu = w;
+        if (!menu)
+            return;
+        // Closed as the window system's close box does it.
+        menu->windowHandle()->close();
+        closedTheMenu = true;
+    });
+    // Should the menu stay open, this ends the wait instead of hanging the test.
+    bool stuck = false;
+    QTimer::singleShot(10000, [&] {
+        stuck = true;
+        QCoreApplication::exit();
+    });
+
+    QVERIFY_THROWS_EXCEPTION(ProgramEnded, runLauncher(platform));
+    QVERIFY(closedTheMenu);
+    QVERIFY(!stuck);
+    QCOMPARE(platform.log, QStringList { QStringLiteral("end") });
 }
 
 void TestLauncherMenu::guidanceScreenIsModalOverTheMenu_data()

@@ -1,18 +1,23 @@
 // The method screen: question marks opened in any order, the hint at the twelfth,
-// "PROJET " at any time, and a fresh screen at every visit.
+// "PROJET " at any time, a fresh screen at every visit, and a layout where each mark stands by its own
+// circle and every text fits the comment box.
 #include "application.h"
 #include "fakeplatform.h"
 #include "frmmain.h"
 #include "frmmetho.h"
 #include "info.h"
 #include "plusloin.h"
+#include "units.h"
 #include "widgets.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 using namespace orvik;
 using namespace orvik::launcher;
@@ -32,6 +37,25 @@ int visibleMarks(const FrmMetho& screen)
     return int(std::count_if(screen.Dessin1.begin(), screen.Dessin1.end(), [](QWidget* m) { return m->isVisible(); }));
 }
 
+/// Distance from p to the segment from a to b.
+double distanceToSegment(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF ab = b - a;
+    const double t = std::clamp(QPointF::dotProduct(p - a, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
+    const QPointF d = p - (a + t * ab);
+    return std::hypot(d.x(), d.y());
+}
+
+/// The first row of the screen's picture, within area, that holds a pixel of the given colour.
+int firstRowOf(const QImage& image, const QRect& area, QRgb colour)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) == colour)
+                return y;
+    return -1;
+}
+
 } // namespace
 
 class TestLauncherMetho : public QObject {
@@ -47,6 +71,9 @@ private slots:
     void revisitStartsAfresh();
     void texts();
     void guidanceTextsShowLineBreaks();
+    void marksStandAroundTheirOwnCircle();
+    void titlesAreLevel();
+    void commentsFitTheirBox();
 };
 
 void TestLauncherMetho::hintChangesExactlyAtTheTwelfthMark_data()
@@ -161,7 +188,8 @@ void TestLauncherMetho::texts()
     QVERIFY(screen.TexteQuestion[2].startsWith(
         QStringLiteral("Les raisons du choix d'un métier sont aussi une question de")));
     QCOMPARE(screen.TexteQuestion[2].count(QStringLiteral("\r\r")), 1);
-    QVERIFY(screen.TexteQuestion[4].startsWith(QStringLiteral("Les métiers sont nombreux et variés. Même s'il est bien")));
+    QVERIFY(
+        screen.TexteQuestion[4].startsWith(QStringLiteral("Les métiers sont nombreux et variés. Même s'il est bien")));
     QCOMPARE(screen.TexteQuestion[4].size(), 216);
     QVERIFY(!screen.TexteQuestion[4].contains(QChar(u'\r')));
     QVERIFY(screen.TexteQuestion[7].startsWith(
@@ -190,6 +218,100 @@ void TestLauncherMetho::guidanceTextsShowLineBreaks()
                        "indispensable..."));
     for (const QLabel* label : { info.Etiquette1, plusloin.Etiquette1, plusloin.Etiquette2 })
         QVERIFY(!label->text().contains(QChar(u'\r')));
+}
+
+void TestLauncherMetho::marksStandAroundTheirOwnCircle()
+{
+    // In pixels, as the pupil sees them.
+    FrmMetho screen;
+    std::array<QPointF, 3> centres;
+    std::array<double, 3> radii;
+    for (int c = 0; c < 3; ++c) {
+        const QRectF circle = twipsRect(
+            screen.Forme1[c].x(), screen.Forme1[c].y(), screen.Forme1[c].width(), screen.Forme1[c].height());
+        centres[c] = circle.center();
+        radii[c] = circle.width() / 2;
+    }
+    const QRect diagramEnd = screen.CadComm->geometry();
+    for (int i = 0; i < FrmMetho::MarkCount; ++i) {
+        const QString which = QStringLiteral("mark %1").arg(i);
+        const QRect mark = screen.Dessin1[i]->geometry();
+        const QPointF centre = QRectF(mark).center();
+        const double markRadius = mark.width() / 2.0;
+
+        // Nearer its own circle than any other, outside every circle.
+        const int own = i / 4;
+        for (int c = 0; c < 3; ++c) {
+            const double d = std::hypot(centre.x() - centres[c].x(), centre.y() - centres[c].y());
+            QVERIFY2(d >= radii[c] + markRadius + 2, qPrintable(which));
+            if (c != own) {
+                const double toOwn = std::hypot(centre.x() - centres[own].x(), centre.y() - centres[own].y());
+                QVERIFY2(toOwn + 20 < d, qPrintable(which + QStringLiteral(" nearer circle %1").arg(c)));
+            }
+        }
+        // Clear of the lines, of "PROJET ", of the other marks, and inside the diagram's part of the window.
+        for (const QLine& l : screen.Ligne1) {
+            const QPointF a(px(l.x1()), px(l.y1())), b(px(l.x2()), px(l.y2()));
+            QVERIFY2(distanceToSegment(centre, a, b) >= markRadius + 6, qPrintable(which));
+        }
+        QVERIFY2(!mark.adjusted(-4, -4, 4, 4).intersects(screen.Etiquette4->geometry()), qPrintable(which));
+        for (int j = 0; j < i; ++j)
+            QVERIFY2(!mark.intersects(screen.Dessin1[j]->geometry()), qPrintable(which));
+        QVERIFY2(
+            QRect(QPoint(0, screen.Etiquette2->geometry().bottom()), QPoint(diagramEnd.left() - 4, screen.height() - 1))
+                .contains(mark),
+            qPrintable(which));
+    }
+}
+
+void TestLauncherMetho::titlesAreLevel()
+{
+    FrmMetho screen;
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    const QImage image = screen.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb yellow = qRgb(255, 255, 0);
+    const int left = firstRowOf(image, screen.Etiquette2->geometry(), yellow);
+    const int right = firstRowOf(image, screen.Etiquette3->geometry(), yellow);
+    QVERIFY(left >= 0);
+    QCOMPARE(left, right);
+}
+
+void TestLauncherMetho::commentsFitTheirBox()
+{
+    // Every text laid out in the comment box as the label breaks it: nothing cut off, and no line
+    // that begins with the punctuation of the line before (a lone "?" under its sentence).
+    FrmMetho screen;
+    screen.show();
+    QStringList comments;
+    for (int i = 0; i < FrmMetho::MarkCount; ++i) {
+        screen.Dessin1_Click(i);
+        comments << screen.EtiComm->text();
+    }
+    screen.Etiquette4_Click();
+    comments << screen.EtiComm->text();
+
+    const QRect area = screen.EtiComm->contentsRect();
+    for (const QString& comment : comments) {
+        QString text = comment;
+        text.replace(QChar(u'\n'), QChar::LineSeparator);
+        QTextLayout layout(text, screen.EtiComm->font());
+        QTextOption option(Qt::AlignCenter);
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(area.width());
+            height += line.height();
+            const QString shownLine = text.mid(line.textStart(), line.textLength()).trimmed();
+            QVERIFY2(line.naturalTextWidth() <= area.width(), qPrintable(shownLine));
+            QVERIFY2(shownLine.isEmpty() || !QStringLiteral("?!:;.,").contains(shownLine.front()),
+                qPrintable(comment.left(40) + QStringLiteral(" / ") + shownLine));
+        }
+        layout.endLayout();
+        QVERIFY2(height <= area.height(), qPrintable(comment.left(40)));
+    }
 }
 
 QTEST_MAIN(TestLauncherMetho)
