@@ -28,6 +28,7 @@ namespace {
 constexpr int NombreMetiers = 10000;
 constexpr int Echauffement = 3;
 constexpr int Repetitions = 31;
+constexpr int RepetitionsClic = 201; // a click is short: more runs for as steady a median
 
 const char16_t* const Initiales = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 const QStringList CodesInteret { u"ART"_qs, u"REL1"_qs, u"REL2"_qs, u"REL3"_qs, u"LIT"_qs, u"SPO"_qs, u"SCI"_qs,
@@ -84,9 +85,9 @@ int scanLettre(db::Recordset& rs, QChar initiale)
 {
     static const QStringList fiche { u"Commentaires"_qs, u"Etudes"_qs, u"Numéro kiosque"_qs, u"Niveau1"_qs, u"Niveau2"_qs };
     int lus = 0, listes = 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+    for (rs.moveFirst(); !rs.eof() && listes < MaxMetiers; rs.moveNext()) {
         const QVariant titre = rs.value(u"Intitule"_qs);
-        if (titre.isNull() || !titre.toString().startsWith(initiale) || listes >= MaxMetiers)
+        if (titre.isNull() || !titre.toString().startsWith(initiale))
             continue;
         ++listes;
         for (const QString& champ : fiche)
@@ -113,7 +114,8 @@ int main(int argc, char** argv)
         return 1;
     }
     QDir::setCurrent(dossier.path());
-    std::printf("Metiers: %d rows; medians of %d alternating runs after %d warm-up runs\n", NombreMetiers, Repetitions, Echauffement);
+    std::printf("Metiers: %d rows; medians of alternating runs (%d for a click, %d for an opening) after %d warm-up runs\n",
+        NombreMetiers, RepetitionsClic, Repetitions, Echauffement);
 
     FakePlatform platform;
     db::Connection connexion;
@@ -125,7 +127,7 @@ int main(int argc, char** argv)
     {
         FrmChx ecran(platform);
         int clics = 0, scans = 0;
-        const auto [clic, scan] = bench::medianesAlternees(Echauffement, Repetitions,
+        const auto [clic, scan] = bench::medianesAlternees(Echauffement, RepetitionsClic,
             [&] { ecran.EtiLettre_Click(clics++ % 21); }, [&] { scanLettre(rs, Lettres[scans++ % 21].at(0)); });
         std::printf("letter click lists %d jobs\n", ecran.ListMetier->count());
         ligne("letter click", clic, scan);
