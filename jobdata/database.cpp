@@ -228,6 +228,7 @@ QString Recordset::text(const QString& field) const
 {
     const QVariant& v = d->current(field);
     switch (v.metaType().id()) {
+    case QMetaType::QString: return *static_cast<const QString*>(v.constData()); // no conversion needed
     case QMetaType::Double: return QString::number(v.toDouble(), 'g', 15);
     case QMetaType::Bool: return v.toBool() ? QStringLiteral("Vrai") : QStringLiteral("Faux");
     case QMetaType::QDateTime: {
