@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <optional>
 
@@ -121,10 +122,14 @@ struct Recordset::Impl {
     {
         if (!open)
             throw closedObject();
-        // The common case, the name as the table spells it, without hashing or folding on every read.
-        for (int i = 0; i < data.fields.size(); ++i)
-            if (data.fields[i] == field)
+        // The common case, the name as the table spells it, without hashing or folding on every
+        // read: lengths first, then the characters as plain memory.
+        const qsizetype size = field.size();
+        for (int i = 0; i < data.fields.size(); ++i) {
+            const QString& name = data.fields[i];
+            if (name.size() == size && std::memcmp(name.constData(), field.constData(), size * sizeof(QChar)) == 0)
                 return i;
+        }
         const auto it = fieldIndex.constFind(field.toCaseFolded());
         if (it == fieldIndex.constEnd())
             throw Failure(FieldNotFound,
@@ -223,6 +228,7 @@ QString Recordset::text(const QString& field) const
 {
     const QVariant& v = d->current(field);
     switch (v.metaType().id()) {
+    case QMetaType::QString: return *static_cast<const QString*>(v.constData()); // no conversion needed
     case QMetaType::Double: return QString::number(v.toDouble(), 'g', 15);
     case QMetaType::Bool: return v.toBool() ? QStringLiteral("Vrai") : QStringLiteral("Faux");
     case QMetaType::QDateTime: {

@@ -2,6 +2,10 @@
 
 #include "database.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+
 namespace orvik::jobdata {
 
 void ChargeNiv(CodesNiveau& CodeNiveau)
@@ -43,11 +47,20 @@ QString pictogrammeKiosque(const QString& kiosque)
 
 QString chaineChamps(const db::Recordset& rs, const QStringList& champs)
 {
+    // Scans build this string for every row: the values are read first, then joined into one
+    // string allocated once at its final size.
+    QVarLengthArray<QString, 4> valeurs;
+    qsizetype taille = std::max<qsizetype>(champs.size() - 1, 0); // the blanks between them
+    for (const QString& champ : champs) {
+        valeurs.append(rs.text(champ));
+        taille += QStringView(valeurs.back()).trimmed().size();
+    }
     QString chaine;
-    for (qsizetype i = 0; i < champs.size(); ++i) {
+    chaine.reserve(taille);
+    for (qsizetype i = 0; i < valeurs.size(); ++i) {
         if (i > 0)
             chaine += u' ';
-        chaine += rs.text(champs[i]).trimmed();
+        chaine += QStringView(valeurs[i]).trimmed();
     }
     return chaine;
 }

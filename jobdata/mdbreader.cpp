@@ -5,10 +5,12 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QSet>
 #include <QtEndian>
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include <glib.h> // before mdbtools.h, which includes it inside extern "C"
@@ -24,6 +26,8 @@ namespace {
 
 constexpr int OffsetMask = 0x1fff;
 constexpr int OverflowRow = 0x4000;
+constexpr int PageSize = 4096;
+constexpr int MemoHeaderSize = 12;
 
 Failure damaged(const QString& path, const QString& why)
 {
@@ -68,6 +72,101 @@ bool decodedFromRow(int type)
 }
 
 bool bindable(int type) { return type != MDB_OLE && type != MDB_BINARY && type != MDB_COMPLEX; }
+
+bool decodedText(int type) { return type == MDB_TEXT || type == MDB_MEMO; }
+
+// Stored Jet 4 text as libmdb gives it: UCS-2LE, or "compressed" (FF FE, then one byte per
+// character, a zero byte switching to and from two bytes per character); a surrogate becomes
+// "?" and the text stops at a U+0000 character. Decoded straight into the QString, without
+// libmdb's detour through a bind-size buffer and two character conversions.
+QString storedText(const unsigned char* p, qsizetype size)
+{
+    QString out(size, Qt::Uninitialized); // never more characters than bytes
+    QChar* o = out.data();
+    const auto put = [&](char16_t c) {
+        if (c == 0)
+            return false;
+        *o++ = QChar(c >= 0xd800 && c < 0xe000 ? u'?' : c);
+        return true;
+    };
+    if (size >= 2 && p[0] == 0xff && p[1] == 0xfe) {
+        bool compressed = true;
+        for (qsizetype i = 2; i < size;) {
+            if (p[i] == 0) {
+                compressed = !compressed;
+                ++i;
+            } else if (compressed) {
+                if (!put(p[i++]))
+                    break;
+            } else if (i + 1 < size) {
+                if (!put(char16_t(p[i] | p[i + 1] << 8)))
+                    break;
+                i += 2;
+            } else {
+                break;
+            }
+        }
+    } else {
+        for (qsizetype i = 0; i + 1 < size; i += 2)
+            if (!put(char16_t(p[i] | p[i + 1] << 8)))
+                break;
+    }
+    out.truncate(o - out.constData());
+    return out;
+}
+
+} // namespace
+
+// A row of a long-value page, found as libmdb finds it. The check has followed every memo
+// pointer of the rows it vouches for; these bounds keep any other row from reading outside.
+std::pair<const unsigned char*, qsizetype> MdbReader::longValueRow(quint32 pgRow) const
+{
+    const qsizetype pg = qsizetype(pgRow >> 8);
+    const int row = int(pgRow & 0xff);
+    if (pg < 1 || pg >= m_bytes.size() / PageSize)
+        throw damaged(m_path, QStringLiteral("valeur longue hors du fichier"));
+    const auto* page = reinterpret_cast<const unsigned char*>(m_bytes.constData()) + pg * PageSize;
+    const int count = qFromLittleEndian<quint16>(page + 12);
+    if (row >= count || 14 + 2 * count > PageSize)
+        throw damaged(m_path, QStringLiteral("ligne de valeur longue absente"));
+    const int start = qFromLittleEndian<quint16>(page + 14 + 2 * row) & OffsetMask;
+    const int end = row == 0 ? PageSize : qFromLittleEndian<quint16>(page + 12 + 2 * row) & OffsetMask;
+    if (start > end || end > PageSize)
+        throw damaged(m_path, QStringLiteral("ligne de valeur longue hors de la page"));
+    return { page + start, end - start };
+}
+
+// A memo from its 12 bytes in the row: the text inline, in one long-value row, or in a chain of
+// them (each starting with the pointer to the next), as long as the header says.
+QString MdbReader::memoText(const unsigned char* field, qsizetype size) const
+{
+    if (size < MemoHeaderSize)
+        return QString(QLatin1StringView(""));
+    const quint32 header = qFromLittleEndian<quint32>(field);
+    const quint32 length = header & 0x00ffffff;
+    if (header & 0x80000000u)
+        return storedText(field + MemoHeaderSize, size - MemoHeaderSize);
+    if (header & 0x40000000u) {
+        const auto [row, rowSize] = longValueRow(qFromLittleEndian<quint32>(field + 4));
+        return storedText(row, rowSize);
+    }
+    if (header & 0xff000000u)
+        throw damaged(m_path, QStringLiteral("valeur longue de type inconnu"));
+    QByteArray joined;
+    joined.reserve(length);
+    QSet<quint32> seen;
+    for (quint32 at = qFromLittleEndian<quint32>(field + 4); at != 0;) {
+        const auto [row, rowSize] = longValueRow(at);
+        if (rowSize < 4 || joined.size() + rowSize - 4 > qsizetype(length) || seen.contains(at))
+            throw damaged(m_path, QStringLiteral("chaîne de valeur longue invalide"));
+        seen.insert(at);
+        joined.append(reinterpret_cast<const char*>(row) + 4, rowSize - 4);
+        at = qFromLittleEndian<quint32>(row);
+    }
+    return storedText(reinterpret_cast<const unsigned char*>(joined.constData()), joined.size());
+}
+
+namespace {
 
 // A value libmdb printed as text, for the types read that way (decimal numbers use the C
 // library's separator, which may be a comma).
@@ -143,11 +242,11 @@ TableData MdbReader::read(const QString& table) const
         throw Failure(TableNotFound,
             QStringLiteral("La table « %1 » est introuvable dans la base de données.").arg(table));
 
-    MdbTableDef* t = mdb_read_table(found);
+    const std::unique_ptr<MdbTableDef, void (*)(MdbTableDef*)> definition(mdb_read_table(found), mdb_free_tabledef);
+    MdbTableDef* t = definition.get();
     if (!t)
         throw damaged(m_path, QStringLiteral("définition de la table %1 illisible").arg(table));
     if (!mdb_read_columns(t) || t->num_cols > MDB_MAX_COLS) {
-        mdb_free_tabledef(t);
         throw damaged(m_path, QStringLiteral("colonnes de la table %1 illisibles").arg(table));
     }
 
@@ -161,19 +260,20 @@ TableData MdbReader::read(const QString& table) const
         auto* col = static_cast<MdbColumn*>(g_ptr_array_index(t->columns, i));
         data.fields.append(QString::fromUtf8(col->name));
         types[i] = col->col_type;
-        if (bindable(types[i])) {
+        if (bindable(types[i]) && !decodedText(types[i]) && !decodedFromRow(types[i])) {
             buffers[i].assign(mdb->bind_size + 1, '\0'); // libmdb writes up to bind_size bytes
             mdb_bind_column(t, i + 1, buffers[i].data(), &lengths[i]);
         }
     }
 
+    // Room for the rows the definition announces, as far as the file could hold them.
+    data.values.reserve(qsizetype(std::min<quint64>(t->num_rows, quint64(m_bytes.size() / 16))) * columns);
     MdbField fields[MDB_MAX_COLS];
     mdb_rewind_table(t);
     while (mdb_fetch_row(t)) {
         int start = 0;
         size_t len = 0;
         if (mdb_find_row(mdb, int(t->cur_row) - 1, &start, &len) != 0) {
-            mdb_free_tabledef(t);
             throw damaged(m_path, QStringLiteral("ligne introuvable dans la table %1").arg(table));
         }
         // A row moved to another page leaves a pointer behind: crack the row where it lives.
@@ -182,21 +282,28 @@ TableData MdbReader::read(const QString& table) const
             const int pgRow = qFromLittleEndian<qint32>(mdb->pg_buf + (start & OffsetMask));
             void* buf = nullptr;
             if (mdb_find_pg_row(mdb, pgRow, &buf, &start, &len) != 0) {
-                mdb_free_tabledef(t);
                 throw damaged(m_path, QStringLiteral("ligne déplacée introuvable dans la table %1").arg(table));
             }
             mdb_swap_pgbuf(mdb);
         }
-        mdb_crack_row(t, start & OffsetMask, len, fields);
+        if (mdb_crack_row(t, start & OffsetMask, len, fields) < 0)
+            throw damaged(m_path, QStringLiteral("ligne illisible dans la table %1").arg(table));
         data.values.resize(data.values.size() + columns);
         QVariant* row = data.values.data() + data.values.size() - columns;
         for (int i = 0; i < columns; ++i) {
+            const auto* value = static_cast<const unsigned char*>(fields[i].value);
             if (types[i] == MDB_BOOL) {
                 row[i] = !fields[i].is_null; // a Boolean's null bit is its value
             } else if (fields[i].is_null) {
                 continue;
+            } else if (fields[i].siz < 0) {
+                throw damaged(m_path, QStringLiteral("valeur de longueur négative dans la table %1").arg(table));
+            } else if (types[i] == MDB_TEXT) {
+                row[i] = storedText(value, fields[i].siz);
+            } else if (types[i] == MDB_MEMO) {
+                row[i] = memoText(value, fields[i].siz);
             } else if (decodedFromRow(types[i])) {
-                row[i] = fixedValue(types[i], static_cast<const unsigned char*>(fields[i].value));
+                row[i] = fixedValue(types[i], value);
             } else if (bindable(types[i])) {
                 row[i] = printedValue(types[i], buffers[i].data(), lengths[i]);
             } else {
@@ -206,7 +313,6 @@ TableData MdbReader::read(const QString& table) const
         if (moved)
             mdb_swap_pgbuf(mdb);
     }
-    mdb_free_tabledef(t);
     return data;
 }
 

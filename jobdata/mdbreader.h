@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <utility>
+
 namespace orvik::db::detail {
 
 /// One table's rows in storage order; a null QVariant is a Null value. Texts and memos are
@@ -36,6 +38,9 @@ public:
     TableData read(const QString& table) const;
 
 private:
+    std::pair<const unsigned char*, qsizetype> longValueRow(quint32 pgRow) const;
+    QString memoText(const unsigned char* field, qsizetype size) const;
+
     struct Handle;
     QString m_path;
     QByteArray m_bytes; // the checked contents libmdb reads from

@@ -3,6 +3,8 @@
 #include "database.h"
 #include "fichemetier.h"
 
+#include <utility>
+
 namespace orvik::melvato {
 
 namespace {
@@ -19,13 +21,12 @@ QString texteOuBlanc(const db::Recordset& rs, const QString& champ)
     return v.isNull() ? QStringLiteral(" ") : v.toString();
 }
 
-void stocker(int position, const QString& commentaire, const QString& etudes, const QString& kiosque,
-    const QString& niveau)
+void stocker(int position, QString commentaire, QString etudes, QString kiosque, QString niveau)
 {
-    MODEDC::ListeCommentaire[position] = commentaire;
-    MODEDC::ListeEtudes[position] = etudes;
-    MODEDC::ListeKiosque[position] = kiosque;
-    MODEDC::ListeNiveau[position] = niveau;
+    MODEDC::ListeCommentaire[position] = std::move(commentaire);
+    MODEDC::ListeEtudes[position] = std::move(etudes);
+    MODEDC::ListeKiosque[position] = std::move(kiosque);
+    MODEDC::ListeNiveau[position] = std::move(niveau);
 }
 
 } // namespace
@@ -40,13 +41,13 @@ QStringList listerLettre(db::Recordset& rs, const QString& lettre)
         const QVariant titre = rs.value(Intitule);
         if (titre.isNull())
             continue;
-        const QString texte = titre.toString();
+        QString texte = titre.toString();
         if (texte.isEmpty() || texte.at(0) != initiale)
             continue;
         // Commentaires and Etudes joined to an empty text: Null gives "".
         stocker(int(titres.size()), rs.text(Commentaires), rs.text(Etudes), texteOuBlanc(rs, NumeroKiosque),
             jobdata::ChaineNiveau(rs));
-        titres << texte;
+        titres.append(std::move(texte));
     }
     return titres;
 }

@@ -1,17 +1,17 @@
 // Full scans of a 10,000-row Metiers: through the access layer (file check, snapshot, every
-// field read by name) against a bare libmdb fetch loop over the same file; then the resident
-// memory after 100 repeated scans against after one.
+// field read by name) against a bare libmdb fetch loop over the same file that binds the same
+// fields; medians of alternating runs. Then the resident memory after 100 repeated scans
+// against after one.
 #include "database.h"
 #include "jetcheck.h"
 #include "jetwriter.h"
+#include "mesure.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -67,16 +67,17 @@ qint64 layerScan()
 qint64 bareScan(const QByteArray& path)
 {
     qint64 bytes = 0;
+    // libmdb's own bind size holds every value of this table.
     MdbHandle* mdb = mdb_open(path.constData(), MDB_NOFLAGS);
-    mdb_set_bind_size(mdb, 65536);
     mdb_read_catalog(mdb, MDB_TABLE);
     MdbCatalogEntry* entry = mdb_get_catalogentry_by_name(mdb, "Metiers");
     MdbTableDef* t = mdb_read_table(entry);
     mdb_read_columns(t);
-    std::vector<std::vector<char>> buffers(t->num_cols, std::vector<char>(mdb->bind_size + 1));
-    std::vector<int> lengths(t->num_cols);
-    for (unsigned i = 0; i < t->num_cols; ++i)
-        mdb_bind_column(t, int(i) + 1, buffers[i].data(), &lengths[i]);
+    // The fields the layer's scan reads, bound by name.
+    std::vector<std::vector<char>> buffers(Fields.size(), std::vector<char>(mdb->bind_size + 1));
+    std::vector<int> lengths(Fields.size());
+    for (qsizetype i = 0; i < Fields.size(); ++i)
+        mdb_bind_column_by_name(t, Fields[i].toUtf8().data(), buffers[i].data(), &lengths[i]);
     mdb_rewind_table(t);
     while (mdb_fetch_row(t))
         for (int len : lengths)
@@ -97,19 +98,6 @@ long residentKb()
     return -1;
 }
 
-template <typename F>
-double bestMs(int runs, F f)
-{
-    double best = 1e18;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        f();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -124,16 +112,16 @@ int main(int argc, char** argv)
     }
     std::printf("Metiers: 10000 rows, 17 fields, file %lld KB\n", QFile(db::DatabaseFileName).size() / 1024);
     const QByteArray path = QFile::encodeName(db::DatabaseFileName);
-    const double layer = bestMs(5, layerScan);
-    const double bare = bestMs(5, [&] { bareScan(path); });
-    std::printf("full scan, access layer (open, check, snapshot, every field by name): %.1f ms\n", layer);
-    std::printf("full scan, bare libmdb fetch loop (every column bound):                 %.1f ms\n", bare);
-    std::printf("ratio: %.2fx (goal: at most 1.5x)\n", layer / bare);
+    const bench::Medianes scans = bench::medianesAlternees(3, 21, layerScan, [&] { bareScan(path); });
+    std::printf("medians of 21 alternating runs, after 3 warm-up runs of each\n");
+    std::printf("full scan, access layer (open, check, snapshot, every field by name): %.1f ms\n", scans.a);
+    std::printf("full scan, bare libmdb fetch loop (the same fields bound):             %.1f ms\n", scans.b);
+    std::printf("ratio: %.2fx (goal: at most 1.5x)\n", scans.ratio());
     QFile file(db::DatabaseFileName);
     file.open(QIODevice::ReadOnly);
     const QByteArray bytes = file.readAll();
-    std::printf("  of which the structural check of the file: %.1f ms\n",
-        bestMs(5, [&] { db::detail::checkJetFile(bytes); }));
+    const bench::Medianes check = bench::medianesAlternees(3, 21, [&] { db::detail::checkJetFile(bytes); }, [] {});
+    std::printf("  of which the structural check of the file: %.1f ms\n", check.a);
 
     // Freed memory that the allocator keeps for reuse is handed back before each reading, so
     // that what remains is what the scans still hold.

@@ -1,6 +1,7 @@
 // Melvato on a generated table of 10,000 jobs: a letter click and the opening of the filtered
 // list in each mode, each set against the bare scan of the access layer over the same file,
-// reading the same fields, in the same run. Prints the medians; asserts nothing.
+// reading the same fields of the same rows, in alternation in the same run. Prints the medians
+// (after warm-up runs); asserts nothing.
 #include "application.h"
 #include "database.h"
 #include "fakeplatform.h"
@@ -8,17 +9,16 @@
 #include "frmchx2.h"
 #include "jetwriter.h"
 #include "jobfixture.h"
+#include "mesure.h"
 #include "modedc.h"
 
 #include <QListWidget>
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 
 using namespace orvik;
 using namespace orvik::melvato;
@@ -26,7 +26,9 @@ using namespace orvik::melvato;
 namespace {
 
 constexpr int NombreMetiers = 10000;
+constexpr int Echauffement = 3;
 constexpr int Repetitions = 31;
+constexpr int RepetitionsClic = 201; // a click is short: more runs for as steady a median
 
 const char16_t* const Initiales = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 const QStringList CodesInteret { u"ART"_qs, u"REL1"_qs, u"REL2"_qs, u"REL3"_qs, u"LIT"_qs, u"SPO"_qs, u"SCI"_qs,
@@ -67,25 +69,6 @@ QList<QList<QVariant>> metiersGeneres()
     return rows;
 }
 
-/// Median times of two operations in milliseconds, measured in alternation so that both see
-/// the same load of the machine.
-std::pair<double, double> medianes(const std::function<void()>& f, const std::function<void()>& g)
-{
-    QList<double> tf, tg;
-    for (int r = 0; r < Repetitions; ++r) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        tf << t.nsecsElapsed() / 1e6;
-        t.restart();
-        g();
-        tg << t.nsecsElapsed() / 1e6;
-    }
-    std::sort(tf.begin(), tf.end());
-    std::sort(tg.begin(), tg.end());
-    return { tf[tf.size() / 2], tg[tg.size() / 2] };
-}
-
 /// The bare scan: every row, reading the given fields by name.
 int scanNu(db::Recordset& rs, const QStringList& champs)
 {
@@ -93,6 +76,23 @@ int scanNu(db::Recordset& rs, const QStringList& champs)
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         for (const QString& champ : champs)
             lus += rs.value(champ).isNull() ? 0 : 1;
+    return lus;
+}
+
+/// The bare scan of a letter: the title of every row, and the fields of a job's record for the
+/// rows whose title begins with the letter (at most 401 of them), as the letter index reads them.
+int scanLettre(db::Recordset& rs, QChar initiale)
+{
+    static const QStringList fiche { u"Commentaires"_qs, u"Etudes"_qs, u"Numéro kiosque"_qs, u"Niveau1"_qs, u"Niveau2"_qs };
+    int lus = 0, listes = 0;
+    for (rs.moveFirst(); !rs.eof() && listes < MaxMetiers; rs.moveNext()) {
+        const QVariant titre = rs.value(u"Intitule"_qs);
+        if (titre.isNull() || !titre.toString().startsWith(initiale))
+            continue;
+        ++listes;
+        for (const QString& champ : fiche)
+            lus += rs.value(champ).isNull() ? 0 : 1;
+    }
     return lus;
 }
 
@@ -114,18 +114,21 @@ int main(int argc, char** argv)
         return 1;
     }
     QDir::setCurrent(dossier.path());
-    std::printf("Metiers: %d rows; medians of %d runs\n", NombreMetiers, Repetitions);
+    std::printf("Metiers: %d rows; medians of alternating runs (%d for a click, %d for an opening) after %d warm-up runs\n",
+        NombreMetiers, RepetitionsClic, Repetitions, Echauffement);
 
     FakePlatform platform;
     db::Connection connexion;
     db::Recordset rs(connexion, u"Metiers"_qs);
     const QString Intitule = u"Intitule"_qs;
 
-    // A letter click rescans the screen's kept recordset; the bare scan reads the title of every row.
+    // A letter click rescans the screen's kept recordset; the bare scan reads the same fields of
+    // the same rows for the same letter.
     {
         FrmChx ecran(platform);
-        int lettre = 0;
-        const auto [clic, scan] = medianes([&] { ecran.EtiLettre_Click(lettre++ % 21); }, [&] { scanNu(rs, { Intitule }); });
+        int clics = 0, scans = 0;
+        const auto [clic, scan] = bench::medianesAlternees(Echauffement, RepetitionsClic,
+            [&] { ecran.EtiLettre_Click(clics++ % 21); }, [&] { scanLettre(rs, Lettres[scans++ % 21].at(0)); });
         std::printf("letter click lists %d jobs\n", ecran.ListMetier->count());
         ligne("letter click", clic, scan);
     }
@@ -144,7 +147,7 @@ int main(int argc, char** argv)
         MODEDC::CodeRecherche = codes[mode - 1];
         MODEDC::TitreListe = codes[mode - 1];
         int listes = 0;
-        const auto [ouverture, scan] = medianes(
+        const auto [ouverture, scan] = bench::medianesAlternees(Echauffement, Repetitions,
             [&] {
                 FrmChx2 liste(platform);
                 listes = liste.ListMetier->count();
