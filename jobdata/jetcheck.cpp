@@ -100,7 +100,7 @@ private:
     bool checkHeader()
     {
         if (m_file.size() < 3 * PageSize || m_file.size() % PageSize != 0)
-            return fail(QStringLiteral("taille %1 : pas un nombre entier de pages de 4096 octets").arg(m_file.size()));
+            return fail(QStringLiteral("taille %1 : pas un nombre entier de pages de 4096 octets, ou moins de trois").arg(m_file.size()));
         const unsigned char* p = page(0);
         if (p[0] != 0 || m_file.mid(4, 16) != QByteArray("Standard Jet DB\0", 16))
             return fail(QStringLiteral("en-tête : pas une base Jet"));

@@ -371,6 +371,28 @@ private slots:
             QCOMPARE(f.number, int(DamagedFile));
             QVERIFY(f.description.contains(QStringLiteral("endommagé")));
         }
+        QVERIFY(junk.remove());
+        QCOMPARE(failureNumber([] { Connection c; }), int(FileNotFound));
+
+        // A file that is there but cannot be read is not called damaged.
+        const auto cannotOpen = [] {
+            try {
+                Connection c;
+            } catch (const Failure& f) {
+                return f.number == CannotOpen && f.description.startsWith(QStringLiteral("Impossible d'ouvrir le fichier"));
+            }
+            return false;
+        };
+        QVERIFY(QDir().mkdir(DatabaseFileName));
+        QVERIFY(cannotOpen());
+        QVERIFY(QDir().rmdir(DatabaseFileName));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.close();
+        QVERIFY(junk.setPermissions(QFileDevice::Permissions()));
+        if (!junk.open(QIODevice::ReadOnly)) // a superuser reads it all the same
+            QVERIFY(cannotOpen());
+        junk.close();
+        QVERIFY(junk.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QDir::setCurrent(m_dir.path());
         QCOMPARE(Connection::openCount(), 0);
     }
