@@ -71,7 +71,7 @@ Connection::Connection(DataSource source)
     : d(std::make_unique<Impl>())
 {
     d->path = source == DataSource::Relative ? DatabaseFileName : QDir::currentPath() + u'/' + DatabaseFileName;
-    if (!QFileInfo(d->path).isFile())
+    if (!QFileInfo::exists(d->path))
         throw Failure(FileNotFound, QStringLiteral("Le fichier « %1 » est introuvable.").arg(d->path));
     d->reader = std::make_unique<detail::MdbReader>(d->path);
     ++g_openConnections;

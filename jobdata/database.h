@@ -19,6 +19,7 @@ inline const QString DatabaseFileName = QStringLiteral("BASEORVIK.MDB");
 /// Error numbers carried by the failures of this layer.
 enum ErrorNumber : int {
     FileNotFound = 3024,
+    CannotOpen = 3051, // the file is there but cannot be read (in use, no permission, a folder)
     TableNotFound = 3078,
     FieldNotFound = 3265,
     DamagedFile = 3343,

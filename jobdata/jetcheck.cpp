@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 
 namespace orvik::db::detail {
 namespace {
@@ -23,7 +24,7 @@ constexpr int MemoHeaderSize = 12;
 
 enum : int {
     TypeBool = 0x01, TypeByte, TypeInt, TypeLong, TypeMoney, TypeFloat, TypeDouble, TypeDateTime, TypeBinary,
-    TypeText, TypeOle, TypeMemo, TypeRepId = 0x0f, TypeNumeric = 0x10,
+    TypeText, TypeOle, TypeMemo, TypeRepId = 0x0f, TypeNumeric = 0x10, TypeComplex = 0x12,
 };
 
 // The database key sits in the scrambled part of page 0; these are its four bytes when the key
@@ -99,7 +100,7 @@ private:
     bool checkHeader()
     {
         if (m_file.size() < 3 * PageSize || m_file.size() % PageSize != 0)
-            return fail(QStringLiteral("taille %1 : pas un nombre entier de pages de 4096 octets").arg(m_file.size()));
+            return fail(QStringLiteral("taille %1 : pas un nombre entier de pages de 4096 octets, ou moins de trois").arg(m_file.size()));
         const unsigned char* p = page(0);
         if (p[0] != 0 || m_file.mid(4, 16) != QByteArray("Standard Jet DB\0", 16))
             return fail(QStringLiteral("en-tête : pas une base Jet"));
@@ -259,7 +260,9 @@ private:
         return true;
     }
 
-    bool checkLongValue(const TableDef& def, const unsigned char* field, int size)
+    // A memo or OLE value's storage; with `bytes`, also gathers the value as libmdb puts it
+    // together (inline data, one long-value row, or a chain of them).
+    bool checkLongValue(const TableDef& def, const unsigned char* field, int size, QByteArray* bytes = nullptr)
     {
         if (size < MemoHeaderSize)
             return true; // read as empty
@@ -269,12 +272,16 @@ private:
         int pg = 0;
         if (header & 0x80000000u) {
             m_longest = std::max<qint64>(m_longest, size - MemoHeaderSize);
+            if (bytes)
+                bytes->append(reinterpret_cast<const char*>(field) + MemoHeaderSize, size - MemoHeaderSize);
             return true;
         }
         if (header & 0x40000000u) {
             if (!findPointedRow(u32(field + 4), &f, &pg))
                 return false;
             m_longest = std::max<qint64>(m_longest, f.length);
+            if (bytes)
+                bytes->append(reinterpret_cast<const char*>(page(pg)) + f.start, f.length);
             return true;
         }
         if ((header & 0xff000000u) != 0)
@@ -290,6 +297,8 @@ private:
             if (f.length < 4)
                 return fail(QStringLiteral("table %1 : morceau de valeur longue trop court").arg(def.page));
             total += f.length - 4;
+            if (bytes)
+                bytes->append(reinterpret_cast<const char*>(page(pg)) + f.start + 4, f.length - 4);
             if (total > length)
                 return fail(QStringLiteral("table %1 : valeur longue plus longue qu'annoncé").arg(def.page));
         }
@@ -297,6 +306,85 @@ private:
             return fail(QStringLiteral("table %1 : valeur longue incomplète").arg(def.page));
         m_longest = std::max<qint64>(m_longest, length);
         return true;
+    }
+
+    // The smallest value of a property of this type that libmdb reads without going past it.
+    static int propertyValueMinimum(int type)
+    {
+        switch (type) {
+        case TypeBool: case TypeByte: return 1;
+        case TypeInt: return 2;
+        case TypeLong: case TypeFloat: case TypeComplex: return 4;
+        case TypeDouble: case TypeDateTime: return 8;
+        case TypeRepId: return 16;
+        default: return 0;
+        }
+    }
+
+    // The property data a catalog row keeps in LvProp ("KKD" or "MR2" data), walked the way
+    // libmdb parses it when it reads the catalog: a header, then chunks [length: 4][type: 2],
+    // a names chunk (type 0x80: [length: 2][name] entries) before any property block (types
+    // 0 to 2: [length: 4][name length: 2][name], then entries [length: 2][flag][type]
+    // [name index: 2][value length: 2][value]). libmdb trusts every length in it, and a zero
+    // length makes it loop for ever.
+    bool checkProperties(const QByteArray& v, int catalogRow)
+    {
+        const auto bad = [&](const QString& what) {
+            return fail(QStringLiteral("catalogue : propriétés de l'objet %1 invalides (%2)").arg(catalogRow).arg(what));
+        };
+        const auto* b = reinterpret_cast<const unsigned char*>(v.constData());
+        const qsizetype size = v.size();
+        if (size < 4 || (std::memcmp(b, "KKD\0", 4) != 0 && std::memcmp(b, "MR2\0", 4) != 0))
+            return bad(QStringLiteral("en-tête"));
+        int names = -1;
+        for (qsizetype pos = 4; pos < size;) {
+            if (size - pos < 6)
+                return bad(QStringLiteral("bloc tronqué"));
+            const quint32 length = u32(b + pos);
+            const int type = u16(b + pos + 4);
+            if (length < 6 || length > quint64(size - pos))
+                return bad(QStringLiteral("longueur de bloc %1").arg(length));
+            const unsigned char* body = b + pos + 6;
+            const int bodySize = int(length) - 6;
+            if (type == 0x80) {
+                names = 0;
+                for (int at = 0; at < bodySize; ++names) {
+                    if (bodySize - at < 2 || u16(body + at) > bodySize - at - 2)
+                        return bad(QStringLiteral("nom %1").arg(names));
+                    at += 2 + u16(body + at);
+                }
+            } else if (type <= 2) {
+                if (names < 0)
+                    return bad(QStringLiteral("bloc avant les noms"));
+                if (bodySize < 6 || u16(body + 4) > bodySize - 6)
+                    return bad(QStringLiteral("nom du bloc"));
+                for (int at = 6 + u16(body + 4); at < bodySize;) {
+                    if (bodySize - at < 8)
+                        return bad(QStringLiteral("entrée tronquée"));
+                    const int entry = u16(body + at);
+                    const int valueSize = u16(body + at + 6);
+                    if (entry < 8 || entry > bodySize - at)
+                        return bad(QStringLiteral("longueur d'entrée %1").arg(entry));
+                    if (u16(body + at + 4) >= names)
+                        return bad(QStringLiteral("numéro de nom %1").arg(u16(body + at + 4)));
+                    if (valueSize > entry - 8 || valueSize < propertyValueMinimum(body[at + 3]))
+                        return bad(QStringLiteral("longueur de valeur %1").arg(valueSize));
+                    at += entry;
+                }
+            }
+            pos += qsizetype(length);
+        }
+        return true;
+    }
+
+    // libmdb takes the first 12 bytes of any LvProp that is not Null as its header, even
+    // from a shorter value, and then parses the data they lead to.
+    bool checkPropertyValue(const TableDef& def, const unsigned char* field, int size)
+    {
+        if (size < MemoHeaderSize)
+            return fail(QStringLiteral("catalogue : propriétés de %1 octets").arg(size));
+        QByteArray value;
+        return checkLongValue(def, field, size, &value) && checkProperties(value, ++m_propertyValues);
     }
 
     // One row against its table's columns, the way libmdb cracks it.
@@ -347,6 +435,11 @@ private:
             }
             if (!present || start < 0 || c.type == TypeBool)
                 continue;
+            if (def.page == CatalogPage && c.name.compare(QLatin1String("LvProp"), Qt::CaseInsensitive) == 0) {
+                if (!checkPropertyValue(def, row + start, size))
+                    return false;
+                continue;
+            }
             if (c.type == TypeText)
                 m_longest = std::max<qint64>(m_longest, size);
             else if ((c.type == TypeMemo || c.type == TypeOle) && !checkLongValue(def, row + start, size))
@@ -429,6 +522,10 @@ private:
         const ColumnDef* type = column(QStringLiteral("Type"));
         if (!id || !type || id->type != TypeLong || type->type != TypeInt || !id->fixed || !type->fixed)
             return fail(QStringLiteral("catalogue : colonnes Id et Type attendues"));
+        // libmdb reads the table properties from this column as a long binary value.
+        const ColumnDef* properties = column(QStringLiteral("LvProp"));
+        if (!properties || properties->type != TypeOle || properties->fixed)
+            return fail(QStringLiteral("catalogue : colonne LvProp attendue"));
         QList<int> definitions;
         for (int p = 1; p < m_pages; ++p) {
             const unsigned char* data = page(p);
@@ -474,6 +571,7 @@ private:
     QString m_problem;
     qint64 m_longest = 0;
     QSet<int> m_checked;
+    int m_propertyValues = 0;
 };
 
 } // namespace

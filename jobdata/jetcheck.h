@@ -3,7 +3,8 @@
 // bounds, loop or exit. This check walks everything libmdb will follow when it opens the file,
 // reads the catalog and reads the rows of any table (definition pages and their continuation
 // chains, usage maps, data pages and their row offsets, each row's layout against its
-// table's columns, memo pointers and long-value chains) and refuses what it cannot vouch for.
+// table's columns, memo pointers and long-value chains, the table property data that the
+// catalog keeps) and refuses what it cannot vouch for.
 #pragma once
 
 #include <QByteArray>

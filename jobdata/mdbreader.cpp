@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QtEndian>
 
@@ -189,8 +190,13 @@ MdbReader::MdbReader(const QString& path)
     : m_path(path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw damaged(path, file.errorString());
+    // Only a regular file is opened: a folder or a pipe of that name is no database.
+    const bool regular = QFileInfo(path).isFile();
+    if (!regular || !file.open(QIODevice::ReadOnly)) {
+        qWarning("%s: %s", qPrintable(path), regular ? qPrintable(file.errorString()) : "pas un fichier ordinaire");
+        throw Failure(CannotOpen,
+            QStringLiteral("Impossible d'ouvrir le fichier « %1 » : il est peut-être utilisé ou protégé en lecture.").arg(path));
+    }
     m_bytes = file.readAll();
     const JetCheck check = checkJetFile(m_bytes);
     if (!check.sound)

@@ -26,7 +26,7 @@ struct TableData {
 
 class MdbReader {
 public:
-    /// Reads and checks the whole file, then opens it; throws Failure (DamagedFile).
+    /// Reads and checks the whole file, then opens it; throws Failure (CannotOpen, DamagedFile).
     explicit MdbReader(const QString& path);
     ~MdbReader();
     MdbReader(const MdbReader&) = delete;

@@ -17,6 +17,8 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -86,6 +88,72 @@ jet::Table wideTable()
     return t;
 }
 
+void append16(QByteArray& b, int v) { b.append(char(v & 0xff)).append(char((v >> 8) & 0xff)); }
+void append32(QByteArray& b, quint32 v) { append16(b, int(v & 0xffff)); append16(b, int(v >> 16)); }
+QByteArray utf16(const QString& s) { return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2); }
+
+// Table property data of the kind Access keeps in the catalog: "MR2", a chunk of property
+// names, then a block for the table and (optionally) one for a column, each with `entries`
+// properties of several types. `lengths` are the offsets of every length field in it.
+struct Properties {
+    QByteArray bytes;
+    QList<int> lengths;
+};
+
+Properties propertyData(int entries, bool columnBlock)
+{
+    Properties out { QByteArray("MR2\0", 4), {} };
+    QByteArray& d = out.bytes;
+    const auto length16 = [&](int v) { out.lengths.append(int(d.size())); append16(d, v); };
+    const auto length32 = [&](int v) { out.lengths.append(int(d.size())); append32(d, quint32(v)); };
+    const auto chunk = [&](int type, const std::function<void()>& body) {
+        const int start = int(d.size());
+        length32(0);
+        append16(d, type);
+        body();
+        qToLittleEndian(quint32(d.size() - start), d.data() + start);
+    };
+    chunk(0x80, [&] {
+        for (int i = 0; i < entries; ++i) {
+            const QByteArray n = utf16(QStringLiteral("P%1").arg(i));
+            length16(int(n.size()));
+            d += n;
+        }
+    });
+    const auto block = [&](const QString& name) {
+        const QByteArray n = utf16(name);
+        length32(int(n.size()) + 6);
+        length16(int(n.size()));
+        d += n;
+        for (int i = 0; i < entries; ++i) {
+            QByteArray value;
+            int type = 0;
+            switch (i % 4) {
+            case 0: type = 0x0a; value = utf16(QStringLiteral("v%1").arg(i)); break;
+            case 1: type = 0x04; append32(value, quint32(i * 1000)); break;
+            case 2: type = 0x01; value = QByteArray(1, char(i % 2)); break;
+            default: type = 0x07; value = QByteArray(8, '\0'); qToLittleEndian(i * 0.5, value.data()); break;
+            }
+            length16(8 + int(value.size()));
+            d.append('\0').append(char(type));
+            append16(d, i);
+            length16(int(value.size()));
+            d += value;
+        }
+    };
+    chunk(0x00, [&] { block(QString()); });
+    if (columnBlock)
+        chunk(0x01, [&] { block(QStringLiteral("Intitule")); });
+    return out;
+}
+
+// Stored in the catalog row, on one long-value row and on a chain of them.
+const QList<Properties>& sampleProperties()
+{
+    static const QList<Properties> all { propertyData(1, false), propertyData(20, true), propertyData(200, true) };
+    return all;
+}
+
 QByteArray sampleFile(const QString& path)
 {
     jet::Table jobs { QStringLiteral("Metiers"),
@@ -107,8 +175,12 @@ QByteArray sampleFile(const QString& path)
     jet::Table kiosques { QStringLiteral("Code Onisep"),
         { { QStringLiteral("Numéro kiosque"), ColumnType::Text, 10 }, { QStringLiteral("Kiosque libellé"), ColumnType::Text, 255 } },
         { { QStringLiteral("1"), QStringLiteral("Agriculture, nature et animaux") }, { QStringLiteral("2"), QVariant() } } };
+    jet::Table wide = wideTable();
+    kiosques.properties = sampleProperties()[0].bytes;
+    jobs.properties = sampleProperties()[1].bytes;
+    wide.properties = sampleProperties()[2].bytes;
     QString error;
-    if (!jet::writeDatabase(path, { jobs, kiosques, wideTable() }, &error))
+    if (!jet::writeDatabase(path, { jobs, kiosques, wide }, &error))
         qFatal("%s", qPrintable(error));
     QFile f(path);
     f.open(QIODevice::ReadOnly);
@@ -196,6 +268,36 @@ QList<Damage> damagedCopies(const QByteArray& good, quint32 seed)
         const int start = qFromLittleEndian<quint16>(good.constData() + qsizetype(p) * PageSize + 14 + 2 * row) & 0x1fff;
         return qsizetype(p) * PageSize + start + 2 + 4 + 8 + 8 + rng.bounded(40);
     });
+    // Property data, anywhere in it and on its length fields (a chain's first piece only).
+    struct Placed {
+        qsizetype at;
+        qsizetype size;
+        QList<int> lengths;
+    };
+    QList<Placed> properties;
+    for (const Properties& p : sampleProperties()) {
+        const QByteArray firstPiece = p.bytes.left(4000);
+        const qsizetype at = good.indexOf(firstPiece);
+        if (at < 0)
+            qFatal("property data not found in the file");
+        QList<int> lengths;
+        std::copy_if(p.lengths.begin(), p.lengths.end(), std::back_inserter(lengths), [&](int o) { return o + 2 <= firstPiece.size(); });
+        properties.append({ at, firstPiece.size(), lengths });
+    }
+    region(QStringLiteral("table properties"), 90, [&] {
+        const Placed& p = properties[rng.bounded(int(properties.size()))];
+        return p.at + rng.bounded(int(p.size));
+    });
+    for (int i = 0; i < 60; ++i) {
+        const Placed& p = properties[rng.bounded(int(properties.size()))];
+        const qsizetype at = p.at + p.lengths[rng.bounded(int(p.lengths.size()))];
+        QByteArray b = good;
+        if (i % 2 == 0)
+            b[at] = b[at + 1] = '\0';
+        else
+            alter(b, at + rng.bounded(2), rng);
+        out.append({ QStringLiteral("property length at %1").arg(at), b });
+    }
     region(QStringLiteral("several places"), 40, [&] { return qsizetype(rng.bounded(int(good.size()))); }, 6);
     return out;
 }

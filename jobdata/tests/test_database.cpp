@@ -254,6 +254,10 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("row"); // -1: none
+        // The recordset stands on row 2 when the search starts: rows 0 to 2 are found too.
+        QTest::newRow("first row") << QStringLiteral("ÉCLAIRAGISTE") << 0;
+        QTest::newRow("before the current row") << QStringLiteral("zoologiste") << 1;
+        QTest::newRow("current row") << QStringLiteral("Ecrivain") << 2;
         QTest::newRow("same case") << QStringLiteral("Eleveur") << 7;
         QTest::newRow("other case") << QStringLiteral("ÉBÉNISTE") << 3;
         QTest::newRow("quote in title") << QStringLiteral("l'ÉLECTRICIEN D'USINE") << 6;
@@ -269,6 +273,7 @@ private slots:
         Recordset rs(c, QStringLiteral("Metiers"));
         rs.moveNext();
         rs.moveNext();
+        QCOMPARE(rs.text(QStringLiteral("Intitule")), StoredJobs[2].first);
         QCOMPARE(rs.findFirst(QStringLiteral("Intitule"), title), row >= 0);
         QCOMPARE(rs.eof(), row < 0);
         if (row >= 0)
@@ -366,6 +371,28 @@ private slots:
             QCOMPARE(f.number, int(DamagedFile));
             QVERIFY(f.description.contains(QStringLiteral("endommagé")));
         }
+        QVERIFY(junk.remove());
+        QCOMPARE(failureNumber([] { Connection c; }), int(FileNotFound));
+
+        // A file that is there but cannot be read is not called damaged.
+        const auto cannotOpen = [] {
+            try {
+                Connection c;
+            } catch (const Failure& f) {
+                return f.number == CannotOpen && f.description.startsWith(QStringLiteral("Impossible d'ouvrir le fichier"));
+            }
+            return false;
+        };
+        QVERIFY(QDir().mkdir(DatabaseFileName));
+        QVERIFY(cannotOpen());
+        QVERIFY(QDir().rmdir(DatabaseFileName));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.close();
+        QVERIFY(junk.setPermissions(QFileDevice::Permissions()));
+        if (!junk.open(QIODevice::ReadOnly)) // a superuser reads it all the same
+            QVERIFY(cannotOpen());
+        junk.close();
+        QVERIFY(junk.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QDir::setCurrent(m_dir.path());
         QCOMPARE(Connection::openCount(), 0);
     }

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -332,6 +333,13 @@ QByteArray memoField(const QByteArray& stored, RowPacker& lval)
     return f;
 }
 
+// Readers take Jet 4 text for UCS-2: a character outside the Basic Multilingual Plane (stored
+// as a surrogate pair) comes back as "??" and can cut what follows.
+bool hasSurrogate(const QString& s)
+{
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isSurrogate(); });
+}
+
 bool fail(QString* error, const QString& message)
 {
     if (error)
@@ -430,6 +438,8 @@ bool writeRows(Pages& pages, const QList<Layout>& cols, const QList<QList<QVaria
                 if (!fixedBytes(c, v, &b, &why))
                     return fail(error, where(QStringLiteral("%1 : %2").arg(c.name, why)));
                 std::copy(b.begin(), b.end(), row.begin() + 2 + c.fixedOffset);
+            } else if ((c.type == JetText || c.type == JetMemo) && hasSurrogate(v.toString())) {
+                return fail(error, where(QStringLiteral("%1 : caractère que la base ne sait pas relire (hors du plan multilingue de base)").arg(c.name)));
             } else if (c.type == JetText) {
                 const QString s = v.toString();
                 if (s.size() * 2 > c.size)
@@ -439,6 +449,11 @@ bool writeRows(Pages& pages, const QList<Layout>& cols, const QList<QList<QVaria
                 const QByteArray stored = storedText(v.toString());
                 if (stored.size() > 0xffffff)
                     return fail(error, where(QStringLiteral("%1 : mémo trop long").arg(c.name)));
+                varData[c.varIndex] = memoField(stored, lval);
+            } else if (c.type == JetOle) {
+                const QByteArray stored = v.toByteArray();
+                if (stored.size() > 0xffffff)
+                    return fail(error, where(QStringLiteral("%1 : valeur binaire trop longue").arg(c.name)));
                 varData[c.varIndex] = memoField(stored, lval);
             }
         }
@@ -554,7 +569,8 @@ bool writeDatabase(const QString& path, const QList<Table>& tables, QString* err
     const QList<Layout> catalog = catalogLayout();
     QList<QList<QVariant>> catalogRows { { catalogPage, QStringLiteral("MSysObjects"), 1, qint32(0x80000002u), QVariant() } };
     for (int t = 0; t < tables.size(); ++t)
-        catalogRows.append({ written[t].definitionPages.first(), tables[t].name, 1, 0, QVariant() });
+        catalogRows.append({ written[t].definitionPages.first(), tables[t].name, 1, 0,
+            tables[t].properties.isEmpty() ? QVariant() : QVariant(tables[t].properties) });
     Written catalogWritten;
     catalogWritten.definitionPages = { catalogPage };
     if (!writeRows(pages, catalog, catalogRows, &catalogWritten, QStringLiteral("MSysObjects"), error))

@@ -1,6 +1,7 @@
 // A small writer of Jet 4 database files (the format of Access 2000 .mdb files), used by the
 // build to turn the readable text form of the sample database into BASEORVIK.MDB.
-// It writes tables with their columns and rows only: no indexes, no properties, no queries.
+// It writes tables with their columns and rows only: no indexes, no queries, and no properties
+// beyond raw property data that a test hands over.
 #pragma once
 
 #include <QList>
@@ -23,6 +24,7 @@ struct Table {
     QString name;
     QList<Column> columns;
     QList<QList<QVariant>> rows;
+    QByteArray properties = {}; // the table's property data, stored as it is in the catalog (for tests)
 };
 
 /// Writes a whole database file holding these tables (replaces the file). On failure returns

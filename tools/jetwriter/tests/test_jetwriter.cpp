@@ -148,6 +148,11 @@ private slots:
             big.rows[0].append(QStringLiteral("Œ").repeated(255));
         }
         QTest::newRow("row larger than a page") << big;
+        // Readers take the text for UCS-2: a character outside the BMP would come back as "??".
+        QTest::newRow("emoji in a text") << Table { QStringLiteral("T"), { title }, { { QStringLiteral("a\U0001F600") } } };
+        QTest::newRow("emoji in a memo") << Table { QStringLiteral("T"), { { QStringLiteral("M"), ColumnType::Memo } },
+            { { QStringLiteral("Un long mémo qui finit mal ").repeated(10) + QStringLiteral("\U0001F600 et la suite") } } };
+        QTest::newRow("lone surrogate") << Table { QStringLiteral("T"), { title }, { { QString(QChar(0xd800)) } } };
     }
     void refusesWhatItCannotStore()
     {
@@ -158,6 +163,18 @@ private slots:
         QVERIFY(!writeDatabase(path, { table }, &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(!QFile::exists(path));
+
+        // A file already there is left as it was.
+        QVERIFY(writeDatabase(path, { kiosques() }, &error));
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        const QByteArray before = earlier.readAll();
+        earlier.close();
+        error.clear();
+        QVERIFY(!writeDatabase(path, { table }, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), before);
     }
 
     void parsesTheTextForm()
