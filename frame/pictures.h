@@ -1,6 +1,7 @@
 // Every picture of the suite is an SVG drawn for it, compiled in under :/pictures/<folder>/<name>.svg.
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -9,6 +10,11 @@ namespace orvik {
 /// The picture "folder/name" (without .svg) drawn at the given size in pixels;
 /// a null pixmap when there is no such picture.
 QPixmap picture(const QString& name, QSize size);
+/// The picture's pixels drawn at build time, when `size` is the size its drawing declares;
+/// a null image otherwise (then the drawing itself must be drawn at that size).
+QImage pictureImage(const QString& name, QSize size);
+/// Whether pictureImage() has pixels for that size.
+bool hasPictureImage(const QString& name, QSize size);
 /// The picture at the size its drawing declares.
 QPixmap picture(const QString& name);
 /// The resource path of the picture "folder/name".

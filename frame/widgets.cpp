@@ -45,14 +45,20 @@ static constexpr int LargePicturePixels = 256 * 256;
 void PictureLabel::setPictureName(const QString& pictureName)
 {
     m_name = pictureName;
+    m_large = false;
     m_drawing.reset();
     clear();
     if (pictureName.isEmpty())
         return;
     if (width() * height() > LargePicturePixels) {
-        auto drawing = std::make_unique<QSvgRenderer>(pictureResource(pictureName));
-        if (drawing->isValid())
-            m_drawing = std::move(drawing);
+        if (hasPictureImage(pictureName, size())) {
+            m_large = true;
+        } else {
+            auto drawing = std::make_unique<QSvgRenderer>(pictureResource(pictureName));
+            m_large = drawing->isValid();
+            if (m_large)
+                m_drawing = std::move(drawing);
+        }
         update();
     } else {
         setPixmap(orvik::picture(pictureName, size()));
@@ -61,17 +67,20 @@ void PictureLabel::setPictureName(const QString& pictureName)
 
 bool PictureLabel::showsPicture() const
 {
-    return m_drawing || !pixmap().isNull();
+    return m_large || !pixmap().isNull();
 }
 
 void PictureLabel::paintEvent(QPaintEvent* event)
 {
-    if (!m_drawing) {
+    if (!m_large) {
         ClickLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
-    m_drawing->render(&painter, QRectF(rect()));
+    if (m_drawing)
+        m_drawing->render(&painter, QRectF(rect()));
+    else
+        painter.drawImage(rect(), pictureImage(m_name, size()));
 }
 
 } // namespace orvik

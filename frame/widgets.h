@@ -41,7 +41,8 @@ protected:
 
 private:
     QString m_name;
-    std::unique_ptr<QSvgRenderer> m_drawing; // set for large pictures only
+    bool m_large = false; // drawn at each paint, not kept as pixels
+    std::unique_ptr<QSvgRenderer> m_drawing; // for a large picture without pixels of its size
 };
 
 } // namespace orvik
