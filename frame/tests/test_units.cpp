@@ -2,6 +2,8 @@
 #include "pictures.h"
 #include "units.h"
 
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QtTest>
 
 class TestUnits : public QObject {
@@ -40,6 +42,27 @@ private slots:
         const QPixmap p = orvik::picture(QStringLiteral("suite/icone"), QSize(30, 30));
         QCOMPARE(p.size(), QSize(30, 30));
         QVERIFY(orvik::picture(QStringLiteral("suite/nothing-here"), QSize(30, 30)).isNull());
+    }
+
+    void pixelsDrawnAtBuildTimeMatchTheDrawing()
+    {
+        const QString name = QStringLiteral("kiosque/picto05");
+        const QSize own(30, 30);
+        QVERIFY(orvik::hasPictureImage(name, own));
+        QVERIFY(!orvik::hasPictureImage(name, QSize(60, 60))); // another size is drawn from the SVG
+        const QImage pixels = orvik::pictureImage(name, own);
+        QCOMPARE(pixels.size(), own);
+
+        QSvgRenderer drawing(orvik::pictureResource(name));
+        QImage drawn(own, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        drawing.render(&painter);
+        painter.end();
+        QCOMPARE(pixels, drawn);
+
+        QCOMPARE(orvik::picture(name, QSize(60, 60)).size(), QSize(60, 60));
+        QVERIFY(orvik::pictureImage(name, QSize(60, 60)).isNull());
     }
 };
 
