@@ -26,7 +26,8 @@ struct MdbReader::Handle {
 namespace {
 
 constexpr int OffsetMask = 0x1fff;
-constexpr int OverflowRow = 0x4000;
+constexpr int OverflowRow = 0x4000; // the row holds a pointer to where it now lives
+constexpr int DeletedRow = 0x8000;
 constexpr int PageSize = 4096;
 constexpr int MemoHeaderSize = 12;
 
@@ -275,49 +276,57 @@ TableData MdbReader::read(const QString& table) const
     // Room for the rows the definition announces, as far as the file could hold them.
     data.values.reserve(qsizetype(std::min<quint64>(t->num_rows, quint64(m_bytes.size() / 16))) * columns);
     MdbField fields[MDB_MAX_COLS];
+    // The rows are walked here, page by page, rather than fetched by libmdb, which takes the flags of
+    // a row the other way round: it would return deleted rows (0x8000) and skip moved ones (0x4000).
+    // The structural check has already followed every page, row and pointer walked below.
     mdb_rewind_table(t);
-    while (mdb_fetch_row(t)) {
-        int start = 0;
-        size_t len = 0;
-        if (mdb_find_row(mdb, int(t->cur_row) - 1, &start, &len) != 0) {
-            throw damaged(m_path, QStringLiteral("ligne introuvable dans la table %1").arg(table));
-        }
-        // A row moved to another page leaves a pointer behind: crack the row where it lives.
-        const bool moved = (start & OverflowRow) != 0;
-        if (moved) {
-            const int pgRow = qFromLittleEndian<qint32>(mdb->pg_buf + (start & OffsetMask));
-            void* buf = nullptr;
-            if (mdb_find_pg_row(mdb, pgRow, &buf, &start, &len) != 0) {
-                throw damaged(m_path, QStringLiteral("ligne déplacée introuvable dans la table %1").arg(table));
+    while (mdb_read_next_dpg(t) > 0) {
+        const int rowsOnPage = qFromLittleEndian<quint16>(mdb->pg_buf + mdb->fmt->row_count_offset);
+        for (int r = 0; r < rowsOnPage; ++r) {
+            int start = 0;
+            size_t len = 0;
+            if (mdb_find_row(mdb, r, &start, &len) != 0) {
+                throw damaged(m_path, QStringLiteral("ligne introuvable dans la table %1").arg(table));
             }
-            mdb_swap_pgbuf(mdb);
-        }
-        if (mdb_crack_row(t, start & OffsetMask, len, fields) < 0)
-            throw damaged(m_path, QStringLiteral("ligne illisible dans la table %1").arg(table));
-        data.values.resize(data.values.size() + columns);
-        QVariant* row = data.values.data() + data.values.size() - columns;
-        for (int i = 0; i < columns; ++i) {
-            const auto* value = static_cast<const unsigned char*>(fields[i].value);
-            if (types[i] == MDB_BOOL) {
-                row[i] = !fields[i].is_null; // a Boolean's null bit is its value
-            } else if (fields[i].is_null) {
+            if (start & DeletedRow)
                 continue;
-            } else if (fields[i].siz < 0) {
-                throw damaged(m_path, QStringLiteral("valeur de longueur négative dans la table %1").arg(table));
-            } else if (types[i] == MDB_TEXT) {
-                row[i] = storedText(value, fields[i].siz);
-            } else if (types[i] == MDB_MEMO) {
-                row[i] = memoText(value, fields[i].siz);
-            } else if (decodedFromRow(types[i])) {
-                row[i] = fixedValue(types[i], value);
-            } else if (bindable(types[i])) {
-                row[i] = printedValue(types[i], buffers[i].data(), lengths[i]);
-            } else {
-                row[i] = QByteArray();
+            // A row moved to another page leaves a pointer behind: crack the row where it lives.
+            const bool moved = (start & OverflowRow) != 0;
+            if (moved) {
+                const int pgRow = qFromLittleEndian<qint32>(mdb->pg_buf + (start & OffsetMask));
+                void* buf = nullptr;
+                if (mdb_find_pg_row(mdb, pgRow, &buf, &start, &len) != 0) {
+                    throw damaged(m_path, QStringLiteral("ligne déplacée introuvable dans la table %1").arg(table));
+                }
+                mdb_swap_pgbuf(mdb);
             }
+            if (mdb_crack_row(t, start & OffsetMask, len, fields) < 0)
+                throw damaged(m_path, QStringLiteral("ligne illisible dans la table %1").arg(table));
+            data.values.resize(data.values.size() + columns);
+            QVariant* row = data.values.data() + data.values.size() - columns;
+            for (int i = 0; i < columns; ++i) {
+                const auto* value = static_cast<const unsigned char*>(fields[i].value);
+                if (types[i] == MDB_BOOL) {
+                    row[i] = !fields[i].is_null; // a Boolean's null bit is its value
+                } else if (fields[i].is_null) {
+                    continue;
+                } else if (fields[i].siz < 0) {
+                    throw damaged(m_path, QStringLiteral("valeur de longueur négative dans la table %1").arg(table));
+                } else if (types[i] == MDB_TEXT) {
+                    row[i] = storedText(value, fields[i].siz);
+                } else if (types[i] == MDB_MEMO) {
+                    row[i] = memoText(value, fields[i].siz);
+                } else if (decodedFromRow(types[i])) {
+                    row[i] = fixedValue(types[i], value);
+                } else if (bindable(types[i])) {
+                    row[i] = printedValue(types[i], buffers[i].data(), lengths[i]);
+                } else {
+                    row[i] = QByteArray();
+                }
+            }
+            if (moved)
+                mdb_swap_pgbuf(mdb);
         }
-        if (moved)
-            mdb_swap_pgbuf(mdb);
     }
     return data;
 }

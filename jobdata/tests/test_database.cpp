@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <clocale>
@@ -395,6 +396,57 @@ private slots:
         QVERIFY(junk.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QDir::setCurrent(m_dir.path());
         QCOMPARE(Connection::openCount(), 0);
+    }
+
+    // Rows that Access deleted (offset flag 0x8000) are not read; a row it moved (0x4000) is read
+    // where its pointer leads. Both are made here by altering the row offsets of a written file.
+    void deletedAndMovedRows_data()
+    {
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("deleted B") << 0x8000 << QStringList { u"A"_qs, u"C"_qs, u"D"_qs, u"E"_qs };
+        QTest::newRow("B moved to E") << 0x4000 << QStringList { u"A"_qs, u"E"_qs, u"C"_qs, u"D"_qs, u"E"_qs };
+    }
+    void deletedAndMovedRows()
+    {
+        QFETCH(int, flag);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(DatabaseFileName);
+        QVERIFY(jet::writeDatabase(path,
+            { metiers({ { u"A"_qs, u"1"_qs }, { u"B"_qs, u"2"_qs }, { u"C"_qs, u"3"_qs }, { u"D"_qs, u"4"_qs }, { u"E"_qs, u"5"_qs } }) }));
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        // The one user table: its definition page (type 2, not the catalog's), then its data page.
+        constexpr int PageSize = 4096, CatalogPage = 2;
+        const int pages = int(bytes.size() / PageSize);
+        int definition = 0, dataPage = 0;
+        for (int p = 1; p < pages && !definition; ++p)
+            if (bytes[p * PageSize] == 0x02 && p != CatalogPage)
+                definition = p;
+        for (int p = 1; p < pages && !dataPage; ++p)
+            if (bytes[p * PageSize] == 0x01 && qFromLittleEndian<quint32>(bytes.constData() + p * PageSize + 4) == quint32(definition))
+                dataPage = p;
+        QVERIFY(dataPage);
+        char* page = bytes.data() + dataPage * PageSize;
+        const auto offset = [&](int row) { return page + 14 + 2 * row; };
+        const quint16 rowB = qFromLittleEndian<quint16>(offset(1));
+        if (flag == 0x4000) // the row keeps only a pointer to row E of the same page
+            qToLittleEndian<quint32>(quint32(dataPage) << 8 | 4, page + (rowB & 0x1fff));
+        qToLittleEndian<quint16>(quint16(rowB | flag), offset(1));
+        QVERIFY(file.seek(0) && file.write(bytes) == bytes.size());
+        file.close();
+
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        {
+            Connection c;
+            Recordset rs(c, u"Metiers"_qs);
+            QCOMPARE(column(rs, u"Intitule"_qs), expected);
+        }
+        QDir::setCurrent(previous);
     }
 };
 
