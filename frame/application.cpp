@@ -17,8 +17,8 @@ void initialiseSuite()
 {
     initPictures();
     installFontSubstitutions();
-    if (hasPicture(QStringLiteral("suite/icone")))
-        QApplication::setWindowIcon(QIcon(picture(QStringLiteral("suite/icone"), QSize(64, 64))));
+    if (const QPixmap icon = picture(QStringLiteral("suite/icone"), QSize(64, 64)); !icon.isNull())
+        QApplication::setWindowIcon(QIcon(icon));
 }
 
 Application::Application(int& argc, char** argv, const QString& name, Platform& platform)

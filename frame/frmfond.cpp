@@ -8,7 +8,6 @@
 #include "widgets.h"
 
 #include <QGuiApplication>
-#include <QIcon>
 #include <QScreen>
 
 namespace orvik {
@@ -28,8 +27,7 @@ FrmFond::FrmFond(Platform& platform, const ExerciseProgram& program, QWidget* pa
         flags |= Qt::Tool; // a tool window has no entry in the task bar
     setWindowFlags(flags);
     setWindowTitle(QString());
-    if (hasPicture(QStringLiteral("suite/icone")))
-        setWindowIcon(QIcon(picture(QStringLiteral("suite/icone"), QSize(64, 64))));
+    // Its icon is the suite's, which every window takes from the application.
 
     setBackColour(this, 0xC0C0C0);
     auto* fond = new PictureLabel(QStringLiteral("suite/fond"), QSize(PictureWidth, PictureHeight), this);

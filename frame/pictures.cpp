@@ -33,12 +33,6 @@ static QSize headerSize(const QByteArray& data)
     return { int(qFromLittleEndian<quint32>(data.constData())), int(qFromLittleEndian<quint32>(data.constData() + 4)) };
 }
 
-bool hasPictureImage(const QString& name, QSize size)
-{
-    QFile file(pixelsResource(name));
-    return !size.isEmpty() && file.open(QIODevice::ReadOnly) && headerSize(file.read(8)) == size;
-}
-
 QImage pictureImage(const QString& name, QSize size)
 {
     QFile file(pixelsResource(name));

@@ -13,8 +13,6 @@ QPixmap picture(const QString& name, QSize size);
 /// The picture's pixels drawn at build time, when `size` is the size its drawing declares;
 /// a null image otherwise (then the drawing itself must be drawn at that size).
 QImage pictureImage(const QString& name, QSize size);
-/// Whether pictureImage() has pixels for that size.
-bool hasPictureImage(const QString& name, QSize size);
 /// The picture at the size its drawing declares.
 QPixmap picture(const QString& name);
 /// The resource path of the picture "folder/name".

@@ -51,14 +51,7 @@ void PictureLabel::setPictureName(const QString& pictureName)
     if (pictureName.isEmpty())
         return;
     if (width() * height() > LargePicturePixels) {
-        if (hasPictureImage(pictureName, size())) {
-            m_large = true;
-        } else {
-            auto drawing = std::make_unique<QSvgRenderer>(pictureResource(pictureName));
-            m_large = drawing->isValid();
-            if (m_large)
-                m_drawing = std::move(drawing);
-        }
+        m_large = hasPicture(pictureName);
         update();
     } else {
         setPixmap(orvik::picture(pictureName, size()));
@@ -77,10 +70,13 @@ void PictureLabel::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    if (m_drawing)
-        m_drawing->render(&painter, QRectF(rect()));
-    else
-        painter.drawImage(rect(), pictureImage(m_name, size()));
+    if (const QImage pixels = pictureImage(m_name, size()); !pixels.isNull()) {
+        painter.drawImage(rect(), pixels);
+        return;
+    }
+    if (!m_drawing) // no pixels drawn at this size: draw the SVG itself
+        m_drawing = std::make_unique<QSvgRenderer>(pictureResource(m_name));
+    m_drawing->render(&painter, QRectF(rect()));
 }
 
 } // namespace orvik

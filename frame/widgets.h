@@ -42,7 +42,7 @@ protected:
 private:
     QString m_name;
     bool m_large = false; // drawn at each paint, not kept as pixels
-    std::unique_ptr<QSvgRenderer> m_drawing; // for a large picture without pixels of its size
+    std::unique_ptr<QSvgRenderer> m_drawing; // made at the first paint of a size without pixels
 };
 
 } // namespace orvik

@@ -48,8 +48,6 @@ private slots:
     {
         const QString name = QStringLiteral("kiosque/picto05");
         const QSize own(30, 30);
-        QVERIFY(orvik::hasPictureImage(name, own));
-        QVERIFY(!orvik::hasPictureImage(name, QSize(60, 60))); // another size is drawn from the SVG
         const QImage pixels = orvik::pictureImage(name, own);
         QCOMPARE(pixels.size(), own);
 
@@ -62,7 +60,7 @@ private slots:
         QCOMPARE(pixels, drawn);
 
         QCOMPARE(orvik::picture(name, QSize(60, 60)).size(), QSize(60, 60));
-        QVERIFY(orvik::pictureImage(name, QSize(60, 60)).isNull());
+        QVERIFY(orvik::pictureImage(name, QSize(60, 60)).isNull()); // another size is drawn from the SVG
     }
 };
 
