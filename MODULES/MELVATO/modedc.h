@@ -2,6 +2,8 @@
 // that fill a list of jobs or acronyms from the database.
 #pragma once
 
+#include "domaines.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -51,20 +53,21 @@ struct Choix {
 inline constexpr std::array<QStringView, 5> OptionsMenu { u"EXPLORER DANS LE LEXIDOR", u"   SELON MES INTERETS",
     u"   SELON DES INTERETS VARIES", u"         SELON LES SECTEURS D'ACTIVITES", u"         SELON LE NIVEAU D'ETUDES" };
 
-/// Interest categories of the questionnaires (mode 1), in the domains' order.
-inline constexpr std::array<Choix, 12> CategoriesInteret { {
-    { u"ARTISTIQUES", u"ART", 0x00FFFF, 0xFF00FF },
-    { u"RELATIONNEL Aide", u"REL1", 0xFFFF00, 0x0000FF },
-    { u"RELATIONNEL Commerce", u"REL2", 0xFFFF00, 0x0000FF },
-    { u"RELATIONNEL Communication", u"REL3", 0xFFFF00, 0x0000FF },
-    { u"LITTERAIRES", u"LIT", 0x00FF00, 0xFF0000 },
-    { u"PLEIN AIR / SPORT", u"SPO", 0xFF00FF, 0x00FFFF },
-    { u"SCIENTIFIQUES", u"SCI", 0xFFFF00, 0x0000FF },
-    { u"TECHNIQUE Pratique", u"TEC1", 0xFF0000, 0xFFFFFF },
-    { u"TECHNIQUE Conception", u"TEC2", 0xFF0000, 0xFFFFFF },
-    { u"ADMINISTRATIF Exécution", u"ADM1", 0x80FF80, 0x800080 },
-    { u"ADMINISTRATIF Encadrement", u"ADM2", 0x80FF80, 0x800080 },
-    { u"VOYAGE / AVENTURE", u"VOY", 0x80FFFF, 0xFF0000 },
+/// Interest categories of the questionnaires (mode 1), in the domains' order; each searches the
+/// database code of its domain.
+inline constexpr std::array<Choix, interests::NombreDomaines> CategoriesInteret { {
+    { u"ARTISTIQUES", interests::Domaines[0].codeBase, 0x00FFFF, 0xFF00FF },
+    { u"RELATIONNEL Aide", interests::Domaines[1].codeBase, 0xFFFF00, 0x0000FF },
+    { u"RELATIONNEL Commerce", interests::Domaines[2].codeBase, 0xFFFF00, 0x0000FF },
+    { u"RELATIONNEL Communication", interests::Domaines[3].codeBase, 0xFFFF00, 0x0000FF },
+    { u"LITTERAIRES", interests::Domaines[4].codeBase, 0x00FF00, 0xFF0000 },
+    { u"PLEIN AIR / SPORT", interests::Domaines[5].codeBase, 0xFF00FF, 0x00FFFF },
+    { u"SCIENTIFIQUES", interests::Domaines[6].codeBase, 0xFFFF00, 0x0000FF },
+    { u"TECHNIQUE Pratique", interests::Domaines[7].codeBase, 0xFF0000, 0xFFFFFF },
+    { u"TECHNIQUE Conception", interests::Domaines[8].codeBase, 0xFF0000, 0xFFFFFF },
+    { u"ADMINISTRATIF Exécution", interests::Domaines[9].codeBase, 0x80FF80, 0x800080 },
+    { u"ADMINISTRATIF Encadrement", interests::Domaines[10].codeBase, 0x80FF80, 0x800080 },
+    { u"VOYAGE / AVENTURE", interests::Domaines[11].codeBase, 0x80FFFF, 0xFF0000 },
 } };
 
 /// Activities one likes to do at work (mode 2); captions keep their trailing blanks.
