@@ -1,5 +1,7 @@
 #include "jetcheck.h"
 
+#include "jetlayout.h"
+
 #include <QList>
 #include <QSet>
 #include <QtEndian>
@@ -10,17 +12,12 @@
 namespace orvik::db::detail {
 namespace {
 
-constexpr int PageSize = 4096;
-constexpr int OffsetMask = 0x1fff;
-constexpr int DeletedRow = 0x8000;
-constexpr int MovedRow = 0x4000;
 constexpr int MaxRowsPerPage = 1000; // libmdb refuses row numbers above this
 constexpr int MaxColumns = 256;
 constexpr int ColumnsStart = 63;
 constexpr int ColumnEntrySize = 25;
 constexpr int IndexEntrySize = 12;
 constexpr int CatalogPage = 2;
-constexpr int MemoHeaderSize = 12;
 
 enum : int {
     TypeBool = 0x01, TypeByte, TypeInt, TypeLong, TypeMoney, TypeFloat, TypeDouble, TypeDateTime, TypeBinary,

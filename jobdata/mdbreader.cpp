@@ -2,6 +2,7 @@
 
 #include "database.h"
 #include "jetcheck.h"
+#include "jetlayout.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -24,12 +25,6 @@ struct MdbReader::Handle {
 };
 
 namespace {
-
-constexpr int OffsetMask = 0x1fff;
-constexpr int OverflowRow = 0x4000; // the row holds a pointer to where it now lives
-constexpr int DeletedRow = 0x8000;
-constexpr int PageSize = 4096;
-constexpr int MemoHeaderSize = 12;
 
 Failure damaged(const QString& path, const QString& why)
 {
@@ -291,7 +286,7 @@ TableData MdbReader::read(const QString& table) const
             if (start & DeletedRow)
                 continue;
             // A row moved to another page leaves a pointer behind: crack the row where it lives.
-            const bool moved = (start & OverflowRow) != 0;
+            const bool moved = (start & MovedRow) != 0;
             if (moved) {
                 const int pgRow = qFromLittleEndian<qint32>(mdb->pg_buf + (start & OffsetMask));
                 void* buf = nullptr;

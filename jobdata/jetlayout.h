@@ -1,0 +1,12 @@
+// Numbers of the Jet 4 page layout that both the structural check and the reader rely on.
+#pragma once
+
+namespace orvik::db::detail {
+
+constexpr int PageSize = 4096;
+constexpr int OffsetMask = 0x1fff; // a row's start on its page; the bits above are its flags
+constexpr int MovedRow = 0x4000;   // the row holds a pointer to where it now lives
+constexpr int DeletedRow = 0x8000;
+constexpr int MemoHeaderSize = 12; // length and flags, then where the value lives
+
+} // namespace orvik::db::detail
