@@ -3,6 +3,7 @@
 #pragma once
 
 #include "domaines.h"
+#include "fichemetier.h"
 
 #include <QString>
 #include <QStringList>
@@ -120,19 +121,20 @@ inline constexpr std::array<Choix, 20> Secteurs { {
     { u"Métiers d'art - Art de la scène - Audiovisuel", u"ART", 0x008000, 0x00FFFF },
 } };
 
-/// Study levels (mode 4), lowest first: the label and the code searched.
+/// Study levels (mode 4), lowest first: the label and the code searched, the job sheets' level
+/// codes from CAP up.
 struct NiveauChoix {
     QStringView libelle;
     QStringView code;
 };
 inline constexpr std::array<NiveauChoix, 7> NiveauxChoix { {
-    { u"BEP / CAP", u"BEP" },
-    { u"BAC", u"BAC" },
-    { u"BAC + 2", u"B2" },
-    { u"BAC + 3", u"B3" },
-    { u"BAC + 4", u"B4" },
-    { u"BAC + 5", u"B5" },
-    { u"BAC + 7", u"B7" },
+    { u"BEP / CAP", jobdata::Niveaux[1].code },
+    { u"BAC", jobdata::Niveaux[2].code },
+    { u"BAC + 2", jobdata::Niveaux[3].code },
+    { u"BAC + 3", jobdata::Niveaux[4].code },
+    { u"BAC + 4", jobdata::Niveaux[5].code },
+    { u"BAC + 5", jobdata::Niveaux[6].code },
+    { u"BAC + 7", jobdata::Niveaux[7].code },
 } };
 
 /// Letter index: lists the jobs whose title begins with `lettre` (case-sensitive), at most 401,
