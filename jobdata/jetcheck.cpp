@@ -264,16 +264,16 @@ private:
         if (size < MemoHeaderSize)
             return true; // read as empty
         const quint32 header = u32(field);
-        const quint32 length = header & 0x00ffffff;
+        const quint32 length = header & MemoLengthMask;
         Found f;
         int pg = 0;
-        if (header & 0x80000000u) {
+        if (header & MemoInline) {
             m_longest = std::max<qint64>(m_longest, size - MemoHeaderSize);
             if (bytes)
                 bytes->append(reinterpret_cast<const char*>(field) + MemoHeaderSize, size - MemoHeaderSize);
             return true;
         }
-        if (header & 0x40000000u) {
+        if (header & MemoOneRow) {
             if (!findPointedRow(u32(field + 4), &f, &pg))
                 return false;
             m_longest = std::max<qint64>(m_longest, f.length);

@@ -1,6 +1,8 @@
 // Numbers of the Jet 4 page layout that both the structural check and the reader rely on.
 #pragma once
 
+#include <QtGlobal>
+
 namespace orvik::db::detail {
 
 constexpr int PageSize = 4096;
@@ -8,5 +10,9 @@ constexpr int OffsetMask = 0x1fff; // a row's start on its page; the bits above 
 constexpr int MovedRow = 0x4000;   // the row holds a pointer to where it now lives
 constexpr int DeletedRow = 0x8000;
 constexpr int MemoHeaderSize = 12; // length and flags, then where the value lives
+// The first four bytes of a memo's header: its length, and where its value is kept.
+constexpr quint32 MemoLengthMask = 0x00ffffff;
+constexpr quint32 MemoInline = 0x80000000u; // the value follows the header in the row
+constexpr quint32 MemoOneRow = 0x40000000u; // the value fills one long-value row
 
 } // namespace orvik::db::detail

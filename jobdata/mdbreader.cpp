@@ -140,10 +140,10 @@ QString MdbReader::memoText(const unsigned char* field, qsizetype size) const
     if (size < MemoHeaderSize)
         return QString(QLatin1StringView(""));
     const quint32 header = qFromLittleEndian<quint32>(field);
-    const quint32 length = header & 0x00ffffff;
-    if (header & 0x80000000u)
+    const quint32 length = header & MemoLengthMask;
+    if (header & MemoInline)
         return storedText(field + MemoHeaderSize, size - MemoHeaderSize);
-    if (header & 0x40000000u) {
+    if (header & MemoOneRow) {
         const auto [row, rowSize] = longValueRow(qFromLittleEndian<quint32>(field + 4));
         return storedText(row, rowSize);
     }
