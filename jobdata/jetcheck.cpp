@@ -19,11 +19,6 @@ constexpr int ColumnEntrySize = 25;
 constexpr int IndexEntrySize = 12;
 constexpr int CatalogPage = 2;
 
-enum : int {
-    TypeBool = 0x01, TypeByte, TypeInt, TypeLong, TypeMoney, TypeFloat, TypeDouble, TypeDateTime, TypeBinary,
-    TypeText, TypeOle, TypeMemo, TypeRepId = 0x0f, TypeNumeric = 0x10, TypeComplex = 0x12,
-};
-
 // The database key sits in the scrambled part of page 0; these are its four bytes when the key
 // is 0, i.e. when the other pages are stored as they are.
 constexpr unsigned char PlainKeyBytes[4] = { 0xfb, 0x8a, 0xbc, 0x4e };

@@ -1,4 +1,4 @@
-// Numbers of the Jet 4 page layout that both the structural check and the reader rely on.
+// Numbers of the Jet 4 file layout that the structural check, the reader and the writer share.
 #pragma once
 
 #include <QtGlobal>
@@ -14,5 +14,11 @@ constexpr int MemoHeaderSize = 12; // length and flags, then where the value liv
 constexpr quint32 MemoLengthMask = 0x00ffffff;
 constexpr quint32 MemoInline = 0x80000000u; // the value follows the header in the row
 constexpr quint32 MemoOneRow = 0x40000000u; // the value fills one long-value row
+
+// Column types, as stored in a table's definition.
+enum : int {
+    TypeBool = 0x01, TypeByte, TypeInt, TypeLong, TypeMoney, TypeFloat, TypeDouble, TypeDateTime, TypeBinary,
+    TypeText, TypeOle, TypeMemo, TypeRepId = 0x0f, TypeNumeric = 0x10, TypeComplex = 0x12,
+};
 
 } // namespace orvik::db::detail

@@ -6,6 +6,8 @@
 //           and finally the catalog's own data pages.
 #include "jetwriter.h"
 
+#include "jetlayout.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QSaveFile>
@@ -20,7 +22,8 @@
 namespace orvik::jet {
 namespace {
 
-constexpr int PageSize = 4096;
+using namespace orvik::db::detail; // the layout's numbers and column types, shared with the reader
+
 constexpr int DataHeaderSize = 14; // page type, free space, owner, reserved, row count
 constexpr int ContinuationHeaderSize = 8;
 constexpr int MaxRowsPerPage = 255; // row numbers are stored in one byte in page/row pointers
@@ -31,11 +34,6 @@ constexpr int ColumnDescriptorSize = 25;
 constexpr int ColumnsStart = 63;
 constexpr quint16 GeneralSortOrder = 0x409;
 constexpr quint16 CodePage = 1252;
-
-enum JetType : quint8 {
-    JetBool = 0x01, JetByte = 0x02, JetInt = 0x03, JetLong = 0x04, JetMoney = 0x05,
-    JetDouble = 0x07, JetDateTime = 0x08, JetText = 0x0a, JetOle = 0x0b, JetMemo = 0x0c,
-};
 
 void put16(QByteArray& b, int at, quint16 v) { qToLittleEndian(v, b.data() + at); }
 void put32(QByteArray& b, int at, quint32 v) { qToLittleEndian(v, b.data() + at); }
@@ -101,8 +99,8 @@ QList<Layout> layoutOf(const QList<std::pair<QString, std::pair<quint8, int>>>& 
     int fixedOffset = 0, varIndex = 0;
     for (const auto& [name, typeSize] : cols) {
         const auto [type, size] = typeSize;
-        Layout l { name, type, size, !(type == JetText || type == JetMemo || type == JetOle) };
-        l.compressed = type == JetText || type == JetMemo;
+        Layout l { name, type, size, !(type == TypeText || type == TypeMemo || type == TypeOle) };
+        l.compressed = type == TypeText || type == TypeMemo;
         if (l.fixed) {
             l.fixedOffset = fixedOffset;
             fixedOffset += size;
@@ -117,27 +115,27 @@ QList<Layout> layoutOf(const QList<std::pair<QString, std::pair<quint8, int>>>& 
 quint8 jetTypeOf(ColumnType t)
 {
     switch (t) {
-    case ColumnType::Boolean: return JetBool;
-    case ColumnType::Byte: return JetByte;
-    case ColumnType::Integer: return JetInt;
-    case ColumnType::Long: return JetLong;
-    case ColumnType::Currency: return JetMoney;
-    case ColumnType::Double: return JetDouble;
-    case ColumnType::DateTime: return JetDateTime;
-    case ColumnType::Text: return JetText;
-    case ColumnType::Memo: return JetMemo;
+    case ColumnType::Boolean: return TypeBool;
+    case ColumnType::Byte: return TypeByte;
+    case ColumnType::Integer: return TypeInt;
+    case ColumnType::Long: return TypeLong;
+    case ColumnType::Currency: return TypeMoney;
+    case ColumnType::Double: return TypeDouble;
+    case ColumnType::DateTime: return TypeDateTime;
+    case ColumnType::Text: return TypeText;
+    case ColumnType::Memo: return TypeMemo;
     }
-    return JetText;
+    return TypeText;
 }
 
 int sizeOf(quint8 type, int textLength)
 {
     switch (type) {
-    case JetByte: return 1;
-    case JetInt: return 2;
-    case JetLong: return 4;
-    case JetMoney: case JetDouble: case JetDateTime: return 8;
-    case JetText: return textLength * 2;
+    case TypeByte: return 1;
+    case TypeInt: return 2;
+    case TypeLong: return 4;
+    case TypeMoney: case TypeDouble: case TypeDateTime: return 8;
+    case TypeText: return textLength * 2;
     default: return 0;
     }
 }
@@ -268,7 +266,7 @@ QByteArray definition(const QList<Layout>& cols, quint32 rowCount, quint32 usage
         put16(e, 5, quint16(i));
         put16(e, 7, quint16(c.fixed ? 0 : c.varIndex));
         put16(e, 9, quint16(i));
-        if (c.type == JetText || c.type == JetMemo)
+        if (c.type == TypeText || c.type == TypeMemo)
             put16(e, 11, GeneralSortOrder);
         e[15] = char((c.fixed ? 0x01 : 0x00) | 0x02);
         e[16] = char(c.compressed ? 0x01 : 0x00);
@@ -312,11 +310,11 @@ QByteArray memoField(const QByteArray& stored, RowPacker& lval)
     QByteArray f(12, '\0');
     const quint32 len = quint32(stored.size());
     if (stored.size() <= InlineMemoLimit) {
-        put32(f, 0, len | 0x80000000u);
+        put32(f, 0, len | MemoInline);
         return f + stored;
     }
     if (stored.size() <= LvalChunkSize) {
-        put32(f, 0, len | 0x40000000u);
+        put32(f, 0, len | MemoOneRow);
         put32(f, 4, lval.add(stored));
         return f;
     }
@@ -353,17 +351,17 @@ bool fixedBytes(const Layout& c, const QVariant& v, QByteArray* out, QString* wh
     bool ok = true;
     out->clear();
     switch (c.type) {
-    case JetByte: case JetInt: case JetLong: {
+    case TypeByte: case TypeInt: case TypeLong: {
         const qlonglong n = v.toLongLong(&ok);
-        const qlonglong lo = c.type == JetByte ? 0 : c.type == JetInt ? -32768 : std::numeric_limits<qint32>::min();
-        const qlonglong hi = c.type == JetByte ? 255 : c.type == JetInt ? 32767 : std::numeric_limits<qint32>::max();
+        const qlonglong lo = c.type == TypeByte ? 0 : c.type == TypeInt ? -32768 : std::numeric_limits<qint32>::min();
+        const qlonglong hi = c.type == TypeByte ? 255 : c.type == TypeInt ? 32767 : std::numeric_limits<qint32>::max();
         if (!ok || n < lo || n > hi || (v.metaType().id() == QMetaType::Double && std::trunc(v.toDouble()) != v.toDouble()))
             return *why = QStringLiteral("nombre entier hors limites"), false;
         for (int i = 0; i < c.size; ++i)
             out->append(char((quint64(n) >> (8 * i)) & 0xff));
         return true;
     }
-    case JetMoney: {
+    case TypeMoney: {
         const double d = v.toDouble(&ok);
         if (!ok || !std::isfinite(d) || std::fabs(d) > 9.2e14)
             return *why = QStringLiteral("montant invalide"), false;
@@ -372,9 +370,9 @@ bool fixedBytes(const Layout& c, const QVariant& v, QByteArray* out, QString* wh
             out->append(char((quint64(scaled) >> (8 * i)) & 0xff));
         return true;
     }
-    case JetDouble: case JetDateTime: {
+    case TypeDouble: case TypeDateTime: {
         double d = 0;
-        if (c.type == JetDouble) {
+        if (c.type == TypeDouble) {
             d = v.toDouble(&ok);
         } else {
             ok = v.metaType().id() == QMetaType::QDate ? v.toDate().isValid() : v.toDateTime().isValid();
@@ -427,10 +425,10 @@ bool writeRows(Pages& pages, const QList<Layout>& cols, const QList<QList<QVaria
         for (int i = 0; i < cols.size(); ++i) {
             const Layout& c = cols[i];
             const QVariant& v = values[i];
-            const bool present = c.type == JetBool ? (!v.isNull() && v.toBool()) : !v.isNull();
+            const bool present = c.type == TypeBool ? (!v.isNull() && v.toBool()) : !v.isNull();
             if (present)
                 mask[i / 8] = char(mask[i / 8] | (1 << (i % 8)));
-            if (v.isNull() || c.type == JetBool)
+            if (v.isNull() || c.type == TypeBool)
                 continue;
             if (c.fixed) {
                 QByteArray b;
@@ -438,19 +436,19 @@ bool writeRows(Pages& pages, const QList<Layout>& cols, const QList<QList<QVaria
                 if (!fixedBytes(c, v, &b, &why))
                     return fail(error, where(QStringLiteral("%1 : %2").arg(c.name, why)));
                 std::copy(b.begin(), b.end(), row.begin() + 2 + c.fixedOffset);
-            } else if ((c.type == JetText || c.type == JetMemo) && hasSurrogate(v.toString())) {
+            } else if ((c.type == TypeText || c.type == TypeMemo) && hasSurrogate(v.toString())) {
                 return fail(error, where(QStringLiteral("%1 : caractère que la base ne sait pas relire (hors du plan multilingue de base)").arg(c.name)));
-            } else if (c.type == JetText) {
+            } else if (c.type == TypeText) {
                 const QString s = v.toString();
                 if (s.size() * 2 > c.size)
                     return fail(error, where(QStringLiteral("%1 : texte trop long (%2 caractères au plus)").arg(c.name).arg(c.size / 2)));
                 varData[c.varIndex] = storedText(s);
-            } else if (c.type == JetMemo) {
+            } else if (c.type == TypeMemo) {
                 const QByteArray stored = storedText(v.toString());
                 if (stored.size() > 0xffffff)
                     return fail(error, where(QStringLiteral("%1 : mémo trop long").arg(c.name)));
                 varData[c.varIndex] = memoField(stored, lval);
-            } else if (c.type == JetOle) {
+            } else if (c.type == TypeOle) {
                 const QByteArray stored = v.toByteArray();
                 if (stored.size() > 0xffffff)
                     return fail(error, where(QStringLiteral("%1 : valeur binaire trop longue").arg(c.name)));
@@ -479,11 +477,11 @@ bool writeRows(Pages& pages, const QList<Layout>& cols, const QList<QList<QVaria
 QList<Layout> catalogLayout()
 {
     return layoutOf({
-        { QStringLiteral("Id"), { JetLong, 4 } },
-        { QStringLiteral("Name"), { JetText, 255 * 2 } },
-        { QStringLiteral("Type"), { JetInt, 2 } },
-        { QStringLiteral("Flags"), { JetLong, 4 } },
-        { QStringLiteral("LvProp"), { JetOle, 0 } },
+        { QStringLiteral("Id"), { TypeLong, 4 } },
+        { QStringLiteral("Name"), { TypeText, 255 * 2 } },
+        { QStringLiteral("Type"), { TypeInt, 2 } },
+        { QStringLiteral("Flags"), { TypeLong, 4 } },
+        { QStringLiteral("LvProp"), { TypeOle, 0 } },
     });
 }
 
