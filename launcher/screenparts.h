@@ -5,7 +5,6 @@
 
 #include <QColor>
 #include <QDialog>
-#include <QFont>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>

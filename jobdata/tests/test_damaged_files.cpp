@@ -5,7 +5,6 @@
 #include "database.h"
 #include "jetwriter.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>

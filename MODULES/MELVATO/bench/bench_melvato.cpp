@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 
 using namespace orvik;
