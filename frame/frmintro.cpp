@@ -18,22 +18,21 @@ constexpr int WindowWidth = 7200, WindowHeight = 4200;
 constexpr int PanelLeft = 330, PanelTop = 330, PanelWidth = 6540, PanelHeight = 3540;
 constexpr int ButtonWidth = 1335, ButtonHeight = 420, ButtonTop = 2970, ButtonMargin = 480;
 
-QLabel* label(QWidget* parent, const QString& name, QRect where)
+QLabel* label(QWidget* parent, const QString& name, int left, int top, int width, int height)
 {
     auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setGeometry(where);
+    place(l, name, left, top, width, height);
     l->setAlignment(Qt::AlignCenter);
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
     return l;
 }
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, QRect where)
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+    int height)
 {
     auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setGeometry(where);
+    place(b, name, left, top, width, height);
     b->setFont(orvik::font(QStringLiteral("MS Sans Serif"), 8.25));
     return b;
 }
@@ -67,18 +66,18 @@ FrmIntro::FrmIntro(Platform& platform, const ExerciseProgram& program, QWidget* 
     Picture1->setFrameShape(QFrame::Box);
     Picture1->setPictureName(program.picture);
 
-    Etiquette2 = label(Picture1, program.titleName, twipsRect(240, 180, PanelWidth - 480, 420));
+    Etiquette2 = label(Picture1, program.titleName, 240, 180, PanelWidth - 480, 420);
     dress(Etiquette2, orvik::font(QStringLiteral("Arial"), 12, true), program.titleColour, program.titleBackColour);
     Etiquette2->setText(program.title);
 
-    Etiquette1 = label(Picture1, program.textName, twipsRect(300, 720, PanelWidth - 600, ButtonTop - 120 - 720));
+    Etiquette1 = label(Picture1, program.textName, 300, 720, PanelWidth - 600, ButtonTop - 120 - 720);
     dress(Etiquette1, orvik::font(QStringLiteral("MS Sans Serif"), program.textPoints, program.textBold),
         program.textColour, std::nullopt);
 
     Commande1 = button(Picture1, QStringLiteral("Commande1"), QStringLiteral("OK"),
-        twipsRect(ButtonMargin, ButtonTop, ButtonWidth, ButtonHeight));
+        ButtonMargin, ButtonTop, ButtonWidth, ButtonHeight);
     Commande2 = button(Picture1, QStringLiteral("Commande2"), QStringLiteral("Quitter"),
-        twipsRect(PanelWidth - ButtonMargin - ButtonWidth, ButtonTop, ButtonWidth, ButtonHeight));
+        PanelWidth - ButtonMargin - ButtonWidth, ButtonTop, ButtonWidth, ButtonHeight);
     connect(Commande1, &QPushButton::clicked, this, &FrmIntro::Commande1_Click);
     connect(Commande2, &QPushButton::clicked, this, &FrmIntro::Commande2_Click);
     Commande1->setDefault(true);
