@@ -151,11 +151,10 @@ void FrmMain::createPanels()
     Ligne1[2] = QLine(rightPanel, apexTop, centre, moiTop);
 
     Etiquette1 = new QLabel(QStringLiteral("Clique sur l'option de ton choix"), this);
-    Etiquette1->setObjectName(QStringLiteral("Etiquette1"));
+    place(Etiquette1, QStringLiteral("Etiquette1"), centre - 990, apexTop + 90, 1980, 600);
     styleLabel(Etiquette1, Qt::white, orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true, true),
         Qt::AlignHCenter | Qt::AlignTop);
     Etiquette1->setWordWrap(true);
-    Etiquette1->setGeometry(twipsRect(centre - 990, apexTop + 90, 1980, 600));
 }
 
 void FrmMain::createBottomBar()

@@ -65,12 +65,12 @@ FrmMetho::FrmMetho(QWidget* parent)
     } };
     for (int i = 0; i < 3; ++i) {
         auto* label = new QLabel(QString::fromUtf16(circleLabels[i].text), this);
-        label->setObjectName(QStringLiteral("Etiquette1(%1)").arg(i));
+        const QRect& c = Forme1[i];
+        place(label, QStringLiteral("Etiquette1(%1)").arg(i), c.left() + 60, c.top() + 60, c.width() - 120,
+            c.height() - 120);
         styleLabel(label, bgr(circleLabels[i].colour), orvik::font(QStringLiteral("Arial"), circleLabels[i].points, true),
             Qt::AlignCenter);
         label->setWordWrap(true);
-        const QRect& c = Forme1[i];
-        label->setGeometry(twipsRect(c.left() + 60, c.top() + 60, c.width() - 120, c.height() - 120));
         Etiquette1[i] = label;
     }
 
