@@ -14,8 +14,6 @@ namespace {
 
 constexpr int MaxRowsPerPage = 1000; // libmdb refuses row numbers above this
 constexpr int MaxColumns = 256;
-constexpr int ColumnsStart = 63;
-constexpr int ColumnEntrySize = 25;
 constexpr int IndexEntrySize = 12;
 constexpr int CatalogPage = 2;
 
@@ -111,14 +109,14 @@ private:
     {
         const unsigned char* p = page(pg);
         const int count = u16(p + 12);
-        if (p[0] != 0x01 || count > MaxRowsPerPage || 14 + 2 * count > PageSize)
+        if (p[0] != 0x01 || count > MaxRowsPerPage || DataHeaderSize + 2 * count > PageSize)
             return fail(QStringLiteral("page %1 : pas une page de données valide").arg(pg));
         if (row >= count)
             return fail(QStringLiteral("page %1 : ligne %2 absente").arg(pg).arg(row));
-        const int raw = u16(p + 14 + 2 * row);
+        const int raw = u16(p + DataHeaderSize + 2 * row);
         const int start = raw & OffsetMask;
-        const int next = row == 0 ? PageSize : (u16(p + 14 + 2 * (row - 1)) & OffsetMask);
-        if (start < 14 + 2 * count || start > next || next > PageSize)
+        const int next = row == 0 ? PageSize : (u16(p + DataHeaderSize + 2 * (row - 1)) & OffsetMask);
+        if (start < DataHeaderSize + 2 * count || start > next || next > PageSize)
             return fail(QStringLiteral("page %1 : ligne %2 hors de la page").arg(pg).arg(row));
         if (viaPointer && (raw & ~OffsetMask) != 0)
             return fail(QStringLiteral("page %1 : ligne %2 visée mais supprimée").arg(pg).arg(row));

@@ -6,6 +6,7 @@
 namespace orvik::db::detail {
 
 constexpr int PageSize = 4096;
+constexpr int DataHeaderSize = 14; // page type, free space, owner, reserved, row count; then the row offsets
 constexpr int OffsetMask = 0x1fff; // a row's start on its page; the bits above are its flags
 constexpr int MovedRow = 0x4000;   // the row holds a pointer to where it now lives
 constexpr int DeletedRow = 0x8000;
@@ -14,6 +15,10 @@ constexpr int MemoHeaderSize = 12; // length and flags, then where the value liv
 constexpr quint32 MemoLengthMask = 0x00ffffff;
 constexpr quint32 MemoInline = 0x80000000u; // the value follows the header in the row
 constexpr quint32 MemoOneRow = 0x40000000u; // the value fills one long-value row
+
+// A table's definition: its header (ColumnsStart bytes), an entry per real index, then an entry per column.
+constexpr int ColumnsStart = 63;
+constexpr int ColumnEntrySize = 25;
 
 // Column types, as stored in a table's definition.
 enum : int {

@@ -123,10 +123,10 @@ std::pair<const unsigned char*, qsizetype> MdbReader::longValueRow(quint32 pgRow
         throw damaged(m_path, QStringLiteral("valeur longue hors du fichier"));
     const auto* page = reinterpret_cast<const unsigned char*>(m_bytes.constData()) + pg * PageSize;
     const int count = qFromLittleEndian<quint16>(page + 12);
-    if (row >= count || 14 + 2 * count > PageSize)
+    if (row >= count || DataHeaderSize + 2 * count > PageSize)
         throw damaged(m_path, QStringLiteral("ligne de valeur longue absente"));
-    const int start = qFromLittleEndian<quint16>(page + 14 + 2 * row) & OffsetMask;
-    const int end = row == 0 ? PageSize : qFromLittleEndian<quint16>(page + 12 + 2 * row) & OffsetMask;
+    const int start = qFromLittleEndian<quint16>(page + DataHeaderSize + 2 * row) & OffsetMask;
+    const int end = row == 0 ? PageSize : qFromLittleEndian<quint16>(page + DataHeaderSize + 2 * (row - 1)) & OffsetMask;
     if (start > end || end > PageSize)
         throw damaged(m_path, QStringLiteral("ligne de valeur longue hors de la page"));
     return { page + start, end - start };

@@ -23,14 +23,11 @@ namespace {
 
 using namespace orvik::db::detail; // the layout's numbers and column types, shared with the reader
 
-constexpr int DataHeaderSize = 14; // page type, free space, owner, reserved, row count
 constexpr int ContinuationHeaderSize = 8;
 constexpr int MaxRowsPerPage = 255; // row numbers are stored in one byte in page/row pointers
 constexpr int MaxRowSize = PageSize - DataHeaderSize - 2;
 constexpr int InlineMemoLimit = 64; // stored bytes of a memo kept inside its row
 constexpr int LvalChunkSize = 4000; // stored bytes of a memo per long-value row
-constexpr int ColumnDescriptorSize = 25;
-constexpr int ColumnsStart = 63;
 constexpr quint16 GeneralSortOrder = 0x409;
 constexpr quint16 CodePage = 1252;
 
@@ -226,7 +223,7 @@ QByteArray usageMap(const QList<int>& pages)
 
 int definitionLength(const QList<Layout>& cols)
 {
-    int len = ColumnsStart + ColumnDescriptorSize * int(cols.size());
+    int len = ColumnsStart + ColumnEntrySize * int(cols.size());
     for (const Layout& c : cols)
         len += 2 + 2 * int(c.name.size());
     return len;
@@ -260,7 +257,7 @@ QByteArray definition(const QList<Layout>& cols, quint32 rowCount, quint32 usage
     put32(d, 59, freeMap);
     for (int i = 0; i < cols.size(); ++i) {
         const Layout& c = cols[i];
-        QByteArray e(ColumnDescriptorSize, '\0');
+        QByteArray e(ColumnEntrySize, '\0');
         e[0] = char(c.type);
         put16(e, 5, quint16(i));
         put16(e, 7, quint16(c.fixed ? 0 : c.varIndex));
