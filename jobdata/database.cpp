@@ -1,5 +1,6 @@
 #include "database.h"
 
+#include "jetlayout.h"
 #include "mdbreader.h"
 
 #include <QCollator>
@@ -36,7 +37,7 @@ std::optional<double> numberOf(const QVariant& v)
     case QMetaType::Bool:
         return v.toBool() ? -1.0 : 0.0;
     case QMetaType::QDateTime:
-        return QDateTime(QDate(1899, 12, 30), QTime(0, 0)).msecsTo(v.toDateTime()) / 86400000.0;
+        return QDateTime(detail::JetEpoch, QTime(0, 0)).msecsTo(v.toDateTime()) / detail::MsPerDay;
     case QMetaType::QString:
         d = QString(v.toString().trimmed()).replace(u',', u'.').toDouble(&ok);
         break;

@@ -1,6 +1,7 @@
 // Numbers of the Jet 4 file layout that the structural check, the reader and the writer share.
 #pragma once
 
+#include <QDate>
 #include <QtGlobal>
 
 namespace orvik::db::detail {
@@ -25,5 +26,9 @@ enum : int {
     TypeBool = 0x01, TypeByte, TypeInt, TypeLong, TypeMoney, TypeFloat, TypeDouble, TypeDateTime, TypeBinary,
     TypeText, TypeOle, TypeMemo, TypeRepId = 0x0f, TypeNumeric = 0x10, TypeComplex = 0x12,
 };
+
+// A date and time is a number of days from JetEpoch, the time of day its fraction.
+inline const QDate JetEpoch { 1899, 12, 30 };
+constexpr double MsPerDay = 86400000.0;
 
 } // namespace orvik::db::detail

@@ -35,9 +35,9 @@ Failure damaged(const QString& path, const QString& why)
 QDateTime fromJetDate(double d)
 {
     const double days = std::trunc(d);
-    qint64 ms = std::llround(std::fabs(d - days) * 86400000.0);
+    qint64 ms = std::llround(std::fabs(d - days) * MsPerDay);
     ms = std::min<qint64>(ms, 86399999);
-    return QDateTime(QDate(1899, 12, 30).addDays(qint64(days)), QTime::fromMSecsSinceStartOfDay(int(ms)));
+    return QDateTime(JetEpoch.addDays(qint64(days)), QTime::fromMSecsSinceStartOfDay(int(ms)));
 }
 
 // A fixed-length value straight from the row's bytes: exact, and independent of the C locale

@@ -73,8 +73,8 @@ QByteArray storedText(const QString& s)
 double jetDate(const QVariant& v)
 {
     const QDateTime dt = v.metaType().id() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
-    const qint64 days = QDate(1899, 12, 30).daysTo(dt.date());
-    const double fraction = dt.time().msecsSinceStartOfDay() / 86400000.0;
+    const qint64 days = JetEpoch.daysTo(dt.date());
+    const double fraction = dt.time().msecsSinceStartOfDay() / MsPerDay;
     // Before the epoch the day count is negative and the time of day still adds to its size.
     return days >= 0 ? double(days) + fraction : double(days) - fraction;
 }
