@@ -212,12 +212,11 @@ void FrmMain::paintEvent(QPaintEvent*)
     m_background.paint(painter, rect());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(LineGreen, 2));
-    auto draw = [&](const QLine& l) { painter.drawLine(px(l.x1()), px(l.y1()), px(l.x2()), px(l.y2())); };
     for (const QLine& l : Ligne1)
-        draw(l);
-    draw(Ligne3);
+        painter.drawLine(pixelLine(l));
+    painter.drawLine(pixelLine(Ligne3));
     for (const QLine& l : Ligne2)
-        draw(l);
+        painter.drawLine(pixelLine(l));
 }
 
 void FrmMain::CmdOption_Click(int index)

@@ -238,7 +238,7 @@ void FrmMetho::paintEvent(QPaintEvent*)
     const QColor red = bgr(0x0000FF);
     painter.setPen(QPen(red, 2));
     for (const QLine& l : Ligne1)
-        painter.drawLine(px(l.x1()), px(l.y1()), px(l.x2()), px(l.y2()));
+        painter.drawLine(pixelLine(l));
     const std::array<quint32, 3> fills = { 0xFFFF00, 0x40C0, 0xC000 };
     for (int i = 0; i < 3; ++i) {
         painter.setBrush(bgr(fills[i]));

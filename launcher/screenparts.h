@@ -1,10 +1,11 @@
-// Pieces the launcher's screens share: textured backgrounds and the framed guidance screens.
+// Pieces the launcher's screens share: lines in twips, textured backgrounds and the framed guidance screens.
 #pragma once
 
 #include "dressing.h"
 
 #include <QColor>
 #include <QDialog>
+#include <QLine>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -12,6 +13,12 @@
 class QPainter;
 
 namespace orvik::launcher {
+
+/// A line given in twips, in pixels.
+inline QLine pixelLine(const QLine& twips)
+{
+    return QLine(px(twips.x1()), px(twips.y1()), px(twips.x2()), px(twips.y2()));
+}
 
 /// A background colour covered by a picture repeated over the whole area.
 class Texture {
