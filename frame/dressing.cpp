@@ -136,10 +136,12 @@ QPushButton* makeButton(
     auto* button = new QPushButton(caption, parent);
     place(button, name, left, top, width, height);
     button->setFont(font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    // The standard colours in each state, the disabled ones greyed as usual.
     QPalette palette = button->palette();
     const QPalette standard = QApplication::palette(button);
-    for (const auto role : { QPalette::Button, QPalette::ButtonText, QPalette::Window, QPalette::WindowText })
-        palette.setColor(role, standard.color(role));
+    for (const auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+        for (const auto role : { QPalette::Button, QPalette::ButtonText, QPalette::Window, QPalette::WindowText })
+            palette.setColor(group, role, standard.color(group, role));
     button->setPalette(palette);
     button->setAutoDefault(false);
     return button;

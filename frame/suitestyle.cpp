@@ -1,6 +1,7 @@
 #include "suitestyle.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -34,9 +35,24 @@ QColor SuiteStyle::focusColour()
     return QColor(0x10, 0x18, 0x40); // near black, dark blue: plain on grey, white and coloured buttons
 }
 
+QColor SuiteStyle::disabledTextColour()
+{
+    return QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText);
+}
+
 void SuiteStyle::drawControl(
     ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
+    // A disabled button's caption is greyed, whatever text colour its screen gave it: a button
+    // that does nothing must not look live.
+    if (element == CE_PushButtonLabel && !(option->state & State_Enabled)) {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            QStyleOptionButton greyed(*button);
+            greyed.palette.setColor(QPalette::ButtonText, disabledTextColour());
+            QProxyStyle::drawControl(element, &greyed, painter, widget);
+            return;
+        }
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
     if (element == CE_PushButton && (option->state & State_HasFocus))
         drawRing(painter, option->rect.adjusted(3, 3, -3, -3));

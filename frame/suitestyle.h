@@ -7,7 +7,9 @@ namespace orvik {
 
 /// The system's style, with a keyboard focus that a pupil cannot miss: the button that Enter or
 /// Space would press (and the check box or option that Space would tick) is ringed in a dark,
-/// thick line, from the moment it has the focus, not only once the keyboard has been used.
+/// thick line, from the moment it has the focus, not only once the keyboard has been used. A
+/// disabled push button shows its caption in the system's greyed text colour, whatever colours
+/// its screen gave it.
 class SuiteStyle : public QProxyStyle {
 public:
     SuiteStyle();
@@ -19,6 +21,8 @@ public:
 
     /// The colour of the focus ring.
     static QColor focusColour();
+    /// The caption colour of a disabled push button.
+    static QColor disabledTextColour();
 };
 
 } // namespace orvik
