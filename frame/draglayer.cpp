@@ -1,8 +1,10 @@
 #include "draglayer.h"
 
+#include "nativewindow.h"
 #include "pictures.h"
 #include "pointers.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
@@ -78,6 +80,7 @@ void DragLayer::drag(QWidget* widget, QPoint grab)
         onStart(source);
     const Landing landing = m_runner ? m_runner(source) : runToolkitDrag(source);
     m_dragging = false;
+    redrawUnderDragIcon();
 
     // The drag is over: only now does the screen judge the drop.
     Drop drop { source, {}, {} };
@@ -87,6 +90,44 @@ void DragLayer::drag(QWidget* widget, QPoint grab)
     }
     if (onDrop)
         onDrop(drop);
+}
+
+namespace {
+
+/// Paints `area` (in the frame of `w`) of `w` and of every control shown there, each at once: a
+/// widget's own repaint leaves the opaque controls on it as the screen shows them.
+void repaintUnder(QWidget* w, const QRect& area)
+{
+    w->repaint(area);
+    for (QObject* child : w->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || control->isWindow() || !control->isVisible())
+            continue;
+        const QRect inControl = area.translated(-control->pos()) & control->rect();
+        if (!inControl.isEmpty())
+            repaintUnder(control, inControl);
+    }
+}
+
+} // namespace
+
+void DragLayer::redrawUnderDragIcon() const
+{
+    // The drag icon's window went with the drag, but what it covered is drawn again only when the
+    // program next handles its events, which the pause of a refused drop holds off for seconds:
+    // the icon would stay painted over the place meanwhile. That place is painted again now, in
+    // every window under it, without handling any event (input waits, for the pause to throw away).
+    // The icon may lag one move behind the pointer: the area taken is three icons wide and high.
+    const QSize icon = m_icon.isNull() ? QSize(32, 32) : m_icon.deviceIndependentSize().toSize();
+    const QRect area(QCursor::pos() - m_hotSpot - QPoint(icon.width(), icon.height()), icon * 3);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        const QRect under = QRect(window->mapFromGlobal(area.topLeft()), area.size()) & window->rect();
+        if (!under.isEmpty())
+            repaintUnder(window, under);
+    }
+    flushWindowSystem();
 }
 
 Landing DragLayer::runToolkitDrag(const DragSource& source)

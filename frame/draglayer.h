@@ -10,8 +10,8 @@
 //                                                                  // s.grab: where the press took it
 //     m_drag->onDrop = [this](const Drop& d) { ... };              // d.cancelled(): dropped elsewhere
 // A drop anywhere but on a target (another control, a bare panel, outside the window) is
-// reported as a cancel. onDrop runs after the drag has ended, so it may pause, open a
-// message box or show the next screen. A drop on a control inside a target (a child that is
+// reported as a cancel. onDrop runs after the drag has ended and what its icon covered has been
+// drawn again, so it may pause, open a message box or show the next screen. A drop on a control inside a target (a child that is
 // not a target itself) goes to that target, its position mapped into the target's frame.
 // Drag-and-drop exercises use DragExercise (dragexercise.h), which adds the label marking.
 // Tests drive drags with DragDriver (testsupport/dragdriver.h) instead of the mouse.
@@ -104,6 +104,8 @@ protected:
 
 private:
     Landing runToolkitDrag(const DragSource& source);
+    /// Draws again, at once, what lay under the drag icon where the drag ended.
+    void redrawUnderDragIcon() const;
     void forget(QObject* widget);
 
     QHash<const QWidget*, DragSource> m_sources;

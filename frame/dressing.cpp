@@ -1,6 +1,7 @@
 #include "dressing.h"
 
 #include "mouseguard.h"
+#include "nativewindow.h"
 #include "pointers.h"
 #include "screens.h"
 #include "widgets.h"
@@ -182,6 +183,7 @@ void setUpWindow(QWidget* window, const QString& caption, QSize client, Border b
         break;
     }
     window->setWindowFlags(flags);
+    keepToCloseBox(window);
     window->setWindowTitle(caption);
     if (border == Border::ToolWindow)
         window->setWindowIcon(noIcon());

@@ -1,5 +1,6 @@
 #include "nativewindow.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHash>
 #include <QThread>
@@ -66,14 +67,86 @@ xcb_window_t rootOf(xcb_connection_t* c, xcb_window_t window)
     return tree ? tree->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
-/// Whether a window manager that follows the usual conventions is running: the window it
-/// names on the root points to itself (a manager that has ended leaves no such window).
-bool managerRunning(xcb_connection_t* c, xcb_window_t root)
+/// The window a running window manager that follows the usual conventions names on the root,
+/// pointing to itself (a manager that has ended leaves no such window); none otherwise.
+xcb_window_t managerWindow(xcb_connection_t* c, xcb_window_t root)
 {
     const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
     const QList<quint32> named = property(c, root, check, XCB_ATOM_WINDOW);
-    return !named.isEmpty() && property(c, named.first(), check, XCB_ATOM_WINDOW) == named;
+    if (named.isEmpty() || property(c, named.first(), check, XCB_ATOM_WINDOW) != named)
+        return XCB_WINDOW_NONE;
+    return named.first();
 }
+
+bool managerRunning(xcb_connection_t* c, xcb_window_t root)
+{
+    return managerWindow(c, root) != XCB_WINDOW_NONE;
+}
+
+xcb_window_t defaultRoot(xcb_connection_t* c)
+{
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    return screen ? screen->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+/// A text property of a window, in UTF-8.
+QString textProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
+{
+    xcb_generic_error_t* error = nullptr;
+    Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 256), &error), &std::free);
+    std::free(error);
+    if (!reply || reply->format != 8 || reply->type != type)
+        return {};
+    return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),
+        xcb_get_property_value_length(reply.get()));
+}
+
+/// Names a kind of window that Openbox never offers to minimise or maximise before the kinds the
+/// window has, so that it shows the close box alone. Qt sets the kinds when it makes the native
+/// window and when its flags change, never at a showing: this runs at each showing, before the
+/// window is mapped.
+class CloseBoxOnly : public QObject {
+public:
+    explicit CloseBoxOnly(QWidget* window)
+        : QObject(window)
+        , m_window(window)
+    {
+        setObjectName(Name);
+        window->installEventFilter(this);
+    }
+
+    static inline const QString Name = QStringLiteral("orvik_closeboxonly");
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Show && !event->spontaneous())
+            nameKind();
+        return false;
+    }
+
+private:
+    void nameKind()
+    {
+        xcb_connection_t* c = x11Connection();
+        if (!c || windowManagerName() != QLatin1String("Openbox"))
+            return;
+        const auto id = xcb_window_t(m_window->winId());
+        const xcb_atom_t kinds = atom(c, "_NET_WM_WINDOW_TYPE");
+        // A torn-off toolbar: the manager keeps its title bar and close box, and offers neither to
+        // minimise nor to maximise it.
+        const xcb_atom_t closeOnly = atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR");
+        QList<quint32> types = orvik::property(c, id, kinds, XCB_ATOM_ATOM);
+        if (!types.isEmpty() && types.first() == closeOnly)
+            return;
+        types.prepend(closeOnly);
+        xcb_change_property(
+            c, XCB_PROP_MODE_REPLACE, id, kinds, XCB_ATOM_ATOM, 32, uint32_t(types.size()), types.constData());
+        xcb_flush(c);
+    }
+
+    QWidget* m_window;
+};
 
 } // namespace
 
@@ -118,8 +191,32 @@ bool windowManagerRunning()
     xcb_connection_t* c = x11Connection();
     if (!c)
         return true;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    return !screen || managerRunning(c, screen->root);
+    const xcb_window_t root = defaultRoot(c);
+    return root == XCB_WINDOW_NONE || managerRunning(c, root);
+}
+
+QString windowManagerName()
+{
+    xcb_connection_t* c = x11Connection();
+    if (!c)
+        return {};
+    const xcb_window_t root = defaultRoot(c);
+    const xcb_window_t manager = root == XCB_WINDOW_NONE ? xcb_window_t(XCB_WINDOW_NONE) : managerWindow(c, root);
+    if (manager == XCB_WINDOW_NONE)
+        return {};
+    return textProperty(c, manager, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"));
+}
+
+void flushWindowSystem()
+{
+    if (xcb_connection_t* c = x11Connection())
+        xcb_flush(c);
+}
+
+void keepToCloseBox(QWidget* window)
+{
+    if (!window->findChild<QObject*>(CloseBoxOnly::Name, Qt::FindDirectChildrenOnly))
+        new CloseBoxOnly(window);
 }
 
 void clearCaption(QWidget* window)
@@ -147,6 +244,19 @@ bool windowManagerRunning()
 
 void clearCaption(QWidget*)
 {
+}
+
+void keepToCloseBox(QWidget*)
+{
+}
+
+void flushWindowSystem()
+{
+}
+
+QString windowManagerName()
+{
+    return {};
 }
 
 #endif

@@ -22,4 +22,18 @@ bool windowManagerRunning();
 /// name in place of an empty one.
 void clearCaption(QWidget* window);
 
+/// Keeps a fixed window to the boxes its flags give it (a close box, no minimise or maximise
+/// box) also under a window manager that does not take the flags' word for it: Openbox offers
+/// to minimise (and shows a maximise box beside it) whatever the hints say, except on windows
+/// of the kinds it never minimises. There, each showing of the window names such a kind first,
+/// before the window's own; elsewhere nothing changes.
+void keepToCloseBox(QWidget* window);
+
+/// Sends the window system at once what the program has asked of it so far (drawing included),
+/// where it would wait for the program's next pass through its events.
+void flushWindowSystem();
+
+/// The name the running window manager gives itself ("Openbox"), or nothing.
+QString windowManagerName();
+
 } // namespace orvik

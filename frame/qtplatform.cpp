@@ -1,5 +1,7 @@
 #include "qtplatform.h"
 
+#include "nativewindow.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -64,6 +66,7 @@ bool QtPlatform::askYesNo(QWidget* parent, const QString& title, const QString& 
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes); // the buttons read "Oui" and "Non" from Qt's French translations
+    keepToCloseBox(&box);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -73,6 +76,7 @@ void QtPlatform::showError(int number, const QString& description)
     setPointer(Pointer::Default);
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
         QStringLiteral("Erreur n° %1 :\n%2").arg(number).arg(description), QMessageBox::Ok);
+    keepToCloseBox(&box);
     box.exec();
 }
 

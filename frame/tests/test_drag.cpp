@@ -278,6 +278,23 @@ private slots:
         QVERIFY(at(QStringLiteral("hide:EtiErreur")) < steps.lastIndexOf(QStringLiteral("paint:a0")));
     }
 
+    // Where the drag ends, what lay under its icon is drawn again before the drop is judged:
+    // a refusal's pause, which handles no event, does not leave the icon painted over the slot.
+    void underTheIconDrawnBeforeTheJudgement()
+    {
+        Chart c;
+        QVERIFY(QTest::qWaitForWindowExposed(&c.window));
+        DragDriver driver(c.game.layer());
+        driver.duringDrag = [&] { QCursor::setPos(c.slotA1->mapToGlobal(c.slotA1->rect().center())); };
+        c.fake.watch(c.slotA1);
+        c.fake.log.clear();
+        driver.drag(c.a0, c.slotA1);
+        QCOMPARE(c.errors, 1);
+        const QStringList log = c.fake.log;
+        QVERIFY2(log.indexOf(QStringLiteral("paint:slotA1")) >= 0, qPrintable(log.join(u' ')));
+        QVERIFY(log.indexOf(QStringLiteral("paint:slotA1")) < log.indexOf(QStringLiteral("beep")));
+    }
+
     // A label dropped where nothing is judged is never left marked, and the next drop is
     // judged on the label dragged, not on one marked earlier: drop a0 on the panel, place a1,
     // then drag a0 onto a1's slot: refused, a1's slot keeps its text, the game not complete.

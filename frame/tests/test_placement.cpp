@@ -104,6 +104,35 @@ private slots:
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
+    // Every fixed window of the suite asks the window manager for a title bar with a close box and
+    // neither a minimise nor a maximise box, and cannot be resized.
+    void fixedWindowsHaveACloseBoxOnly_data()
+    {
+        QTest::addColumn<int>("border");
+        QTest::newRow("main window") << int(Border::FixedSingle);
+        QTest::newRow("dialog") << int(Border::FixedDialog);
+        QTest::newRow("tool window") << int(Border::ToolWindow);
+    }
+    void fixedWindowsHaveACloseBoxOnly()
+    {
+        QFETCH(int, border);
+        FakePlatform fake;
+        QDialog window;
+        setUpWindow(&window, QStringLiteral("Fenêtre"), QSize(300, 200), Border(border));
+        ExerciseScreen screen(fake, QStringLiteral("FrmExercice"), QStringLiteral("Exercice"), 6000, 4500);
+        ExerciseProgram description;
+        FrmIntro intro(fake, description);
+        for (const QWidget* w : { static_cast<QWidget*>(&window), static_cast<QWidget*>(&screen),
+                 static_cast<QWidget*>(&intro) }) {
+            const Qt::WindowFlags flags = w->windowFlags();
+            QVERIFY(flags & Qt::CustomizeWindowHint);
+            QVERIFY(flags & Qt::WindowTitleHint);
+            QVERIFY(flags & Qt::WindowCloseButtonHint);
+            QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            QCOMPARE(w->minimumSize(), w->maximumSize());
+        }
+    }
+
     // After its first showing a window stays where it is, also where the pupil moved it.
     void shownAgainStaysPut()
     {

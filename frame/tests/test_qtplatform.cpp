@@ -37,6 +37,7 @@ class TestQtPlatform : public QObject {
             m_closer->stop();
             m_seen = true;
             m_title = modal->windowTitle();
+            m_flags = modal->windowFlags();
             auto* box = qobject_cast<QMessageBox*>(modal);
             if (box) {
                 m_text = box->text();
@@ -68,6 +69,7 @@ class TestQtPlatform : public QObject {
     std::unique_ptr<QTimer> m_closer;
     bool m_seen = false;
     QString m_text, m_title, m_default;
+    Qt::WindowFlags m_flags;
     QStringList m_buttons;
     QMessageBox::Icon m_icon = QMessageBox::NoIcon;
 
@@ -97,6 +99,9 @@ private slots:
         QCOMPARE(m_text, QStringLiteral("Veux-tu vraiment quitter avant la fin ?"));
         QCOMPARE(m_icon, QMessageBox::Question);
         QCOMPARE(m_default, QStringLiteral("Oui"));
+        // A close box (the same as "Non"), neither a minimise nor a maximise box.
+        QVERIFY(m_flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(m_flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     }
 
     // Every standard button Qt draws speaks French, not only Yes and No.
@@ -123,6 +128,7 @@ private slots:
         QVERIFY(m_text.contains(QStringLiteral("3024")));
         QVERIFY(m_text.contains(QStringLiteral("Fichier introuvable : BASEORVIK.MDB")));
         QCOMPARE(platform.pointer(), Pointer::Default); // the box is not shown under an hourglass
+        QVERIFY(!(m_flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     }
 
     // The real platform's sleep handles no event: a timer that falls due and a call queued for
