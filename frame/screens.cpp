@@ -10,6 +10,7 @@
 #include <QMargins>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -74,6 +75,54 @@ void activateWindowBeneath()
         beneath->activateWindow();
 }
 
+/// Whether a window of this client size, framed so, is usable whole in the area: its client area
+/// and its title bar fit (a border of a pixel or two may go past the screen's edge).
+bool fitsIn(QSize client, const QMargins& frame, const QRect& area)
+{
+    return client.width() <= area.width() && client.height() + frame.top() <= area.height();
+}
+
+/// Puts the controls of a fixed window that does not fit in the area into a scroll area the size
+/// of the room left, so that every control, the close box and the stop picture stay in reach.
+/// The controls keep their places (in the scrolled content), their order and their tab order.
+void scrollWithinArea(QWidget* window, const QMargins& frame, const QRect& area)
+{
+    const QSize full = window->size();
+    QList<QWidget*> focusOrder;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        focusOrder << w;
+
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("orvik_contenu"));
+    content->setFixedSize(full);
+    content->setAutoFillBackground(window->autoFillBackground());
+    content->setBackgroundRole(window->backgroundRole());
+    const QObjectList children = window->children(); // a copy: each move takes a child out of it
+    for (QObject* child : children) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || control->isWindow())
+            continue; // a screen it opens stays a window of its own
+        const bool shown = !control->isHidden();
+        const QRect where = control->geometry();
+        control->setParent(content);
+        control->setGeometry(where);
+        if (shown)
+            control->show();
+    }
+    for (qsizetype i = 1; i < focusOrder.size(); ++i)
+        QWidget::setTabOrder(focusOrder[i - 1], focusOrder[i]);
+
+    auto* scroller = new QScrollArea(window);
+    scroller->setObjectName(QStringLiteral("orvik_defilement"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidget(content);
+    const QSize room = area.size().shrunkBy(frame);
+    window->setFixedSize(full.boundedTo(room));
+    scroller->setGeometry(window->rect());
+    scroller->show();
+}
+
 /// Keeps a window centred until its first showing is over: places it as it is shown, with
 /// the frame the window manager will give it; where that frame had to be guessed, places it
 /// again at its first paint if the frame turned out otherwise.
@@ -94,7 +143,12 @@ public:
     {
         const QRect over = m_overOpener && m_opener && m_opener->isVisible() ? m_opener->frameGeometry()
                                                                              : availableArea(m_window);
-        const QRect outer = centredFrame(m_window->size().grownBy(frame), over, availableArea(m_window));
+        const QRect area = availableArea(m_window);
+        QRect outer = centredFrame(m_window->size().grownBy(frame), over, area);
+        // A window whose inside is as wide as the screen: its side borders go past the edges, its
+        // inside and the close box of its title bar stay on the screen.
+        if (outer.width() > area.width() && m_window->width() <= area.width())
+            outer.moveLeft(area.left() - frame.left());
         // Placed by its inside, not its frame: a window manager keeps the inside where it is
         // asked to be and builds the frame around it, so only the frame's size matters here.
         m_window->setGeometry(outer.marginsRemoved(frame));
@@ -123,6 +177,10 @@ public:
             if (m_state == State::NotShown) {
                 bool sure = false;
                 m_expected = expectedFrame(&sure);
+                const QRect area = availableArea(m_window);
+                const bool fixed = m_window->minimumSize() == m_window->maximumSize();
+                if (fixed && !fitsIn(m_window->size(), m_expected, area))
+                    scrollWithinArea(m_window, m_expected, area);
                 place(m_expected);
                 m_state = sure ? State::Shown : State::Guessed;
             }

@@ -24,9 +24,11 @@ int showChained(Platform& platform, QDialog* screen);
 
 /// Makes a window open in the middle of its screen's free area (what task bars leave),
 /// title bar and borders included, from its first showing: with or without a window manager,
-/// on any screen size. A window too large for the screen keeps its title bar and its left
-/// edge on the screen. After its first showing the window stays where it is (and where the
-/// pupil may have moved it) when it is hidden and shown again.
+/// on any screen size. A window of fixed size too large for the screen (its client area and
+/// title bar do not fit) opens as large as the free area allows, its controls in a scroll area,
+/// so that every one of them and its close box stay in reach; the window's own painting, if it
+/// has any, is not carried into the scroll area. After its first showing the window stays where
+/// it is (and where the pupil may have moved it) when it is hidden and shown again.
 void centreOnScreen(QWidget* window);
 /// The same, in the middle of another window (title bar and borders included); on the screen
 /// when there is none.

@@ -93,6 +93,7 @@ private slots:
         QTest::addColumn<int>("height");
         QTest::newRow("640 x 480") << 9600 << 7200;
         QTest::newRow("900 x 660") << 13500 << 9900;
+        QTest::newRow("800 x 580, as wide as the smallest screen") << 12000 << 8700;
     }
     void exerciseScreensInTheMiddle()
     {
@@ -100,8 +101,16 @@ private slots:
         QFETCH(int, height);
         FakePlatform fake;
         ExerciseScreen screen(fake, QStringLiteral("FrmExercice"), QStringLiteral("Exercice"), width, height);
+        // Buttons in its four corners, and a stop picture in the bottom right one.
+        const int right = width - 1500 - 120, bottom = height - 480 - 120;
+        for (const QPoint& at : { QPoint(120, 120), QPoint(right, 120), QPoint(120, bottom), QPoint(right - 900, bottom) })
+            makeButton(&screen, QStringLiteral("Cmd%1_%2").arg(at.x()).arg(at.y()), QStringLiteral("OK"), at.x(), at.y(),
+                1500, 480);
+        placePicture(&screen, QStringLiteral("DesStop"), QStringLiteral("frame/stop"), right + 900, bottom, 480, 480, true);
         const QString error = testing::centringError(&screen);
         QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QString unreachable = testing::unreachableControls(&screen);
+        QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable));
     }
 
     // Every fixed window of the suite asks the window manager for a title bar with a close box and

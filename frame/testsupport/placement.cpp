@@ -1,7 +1,12 @@
 #include "placement.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
 
@@ -27,8 +32,8 @@ QString centringError(QWidget* window, const QRect& over)
                               .arg(screen.width())
                               .arg(screen.height());
     if (frame.width() > screen.width() || frame.height() > screen.height()) {
-        // Too large: its title bar and left edge stay on the screen.
-        if (!screen.contains(frame.topLeft()))
+        // Too large: its title bar and the left edge of its inside stay on the screen.
+        if (!screen.contains(QPoint(window->geometry().left(), frame.top())))
             return QStringLiteral("too large and its top left corner is off the screen: ") + where;
         return {};
     }
@@ -47,6 +52,66 @@ QString centringError(QWidget* window, const QRect& over)
 QString centringError(QWidget* window)
 {
     return centringError(window, window->screen()->availableGeometry());
+}
+
+namespace {
+
+/// Whether the pupil acts on this control with the mouse.
+bool takesTheMouse(const QWidget* w)
+{
+    if (w->testAttribute(Qt::WA_TransparentForMouseEvents))
+        return false;
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QLineEdit*>(p))
+            return false; // a part of a list or a text box, which is checked whole
+    if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractItemView*>(w)
+        || qobject_cast<const QLineEdit*>(w))
+        return true;
+    // The labels and pictures that answer a click show a pointer of their own.
+    return qobject_cast<const QLabel*>(w) && w->testAttribute(Qt::WA_SetCursor);
+}
+
+QRect globalRect(const QWidget* w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+} // namespace
+
+QString unreachableControls(QWidget* window)
+{
+    window->show();
+    QApplication::processEvents();
+    const QRect screen = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    QStringList out;
+    // The close box is at the right end of the title bar, inside the frame's border: its middle
+    // lies some 8 pixels in from the right edge of the window's inside.
+    if (window->geometry().right() - 8 > screen.right() || frame.top() < screen.top())
+        out << QStringLiteral("the close box (frame %1,%2 %3x%4 on a screen of %5x%6)")
+                   .arg(frame.x())
+                   .arg(frame.y())
+                   .arg(frame.width())
+                   .arg(frame.height())
+                   .arg(screen.width())
+                   .arg(screen.height());
+    auto* scroller = window->findChild<QScrollArea*>(QStringLiteral("orvik_defilement"), Qt::FindDirectChildrenOnly);
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->window() != window || !takesTheMouse(control))
+            continue;
+        QRect seen = QRect(window->mapToGlobal(QPoint(0, 0)), window->size());
+        if (scroller && scroller->widget()->isAncestorOf(control)) {
+            scroller->ensureWidgetVisible(control, 0, 0);
+            seen = globalRect(scroller->viewport());
+        }
+        const QRect r = globalRect(control);
+        if (!screen.contains(r) || !seen.contains(r))
+            out << QStringLiteral("%1 at %2,%3 %4x%5").arg(control->objectName()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+    window->hide();
+    if (out.isEmpty())
+        return {};
+    return QStringLiteral("%1 out of reach: %2").arg(window->objectName(), out.join(QStringLiteral(", ")));
 }
 
 QString coarseTimers(const QWidget* window)

@@ -38,6 +38,8 @@ private slots:
         std::unique_ptr<QWidget> screen(make(fake));
         const QString error = testing::centringError(screen.get());
         QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QString unreachable = testing::unreachableControls(screen.get());
+        QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable));
     }
 
     // The two small guidance screens are tool windows without icon; the menu and the method

@@ -29,6 +29,8 @@ private slots:
                  static_cast<QWidget*>(&correction) }) {
             const QString error = testing::centringError(screen);
             QVERIFY2(error.isEmpty(), qPrintable(screen->objectName() + QStringLiteral(": ") + error));
+            const QString unreachable = testing::unreachableControls(screen);
+            QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable));
         }
         const QString timers = testing::coarseTimers(&quiz);
         QVERIFY2(timers.isEmpty(), qPrintable(timers));

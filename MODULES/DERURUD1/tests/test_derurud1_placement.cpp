@@ -54,6 +54,8 @@ private slots:
         std::unique_ptr<QWidget> w(ecran(platform, impression));
         const QString erreur = testing::centringError(w.get());
         QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+        const QString injoignable = testing::unreachableControls(w.get());
+        QVERIFY2(injoignable.isEmpty(), qPrintable(injoignable));
         const QString minuteries = testing::coarseTimers(w.get());
         QVERIFY2(minuteries.isEmpty(), qPrintable(minuteries));
     }
@@ -76,12 +78,16 @@ private slots:
             FrmMetie liste(platform, &resultat);
             QString erreur = testing::centringError(&liste, resultat.frameGeometry());
             QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+            const QString injoignableListe = testing::unreachableControls(&liste);
+            QVERIFY2(injoignableListe.isEmpty(), qPrintable(injoignableListe));
 
             liste.show();
             QApplication::processEvents();
             frmInfoMetier fiche(platform, &liste);
             erreur = testing::centringError(&fiche, liste.frameGeometry());
             QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+            const QString injoignableFiche = testing::unreachableControls(&fiche);
+            QVERIFY2(injoignableFiche.isEmpty(), qPrintable(injoignableFiche));
             const QString minuteries = testing::coarseTimers(&fiche);
             QVERIFY2(minuteries.isEmpty(), qPrintable(minuteries));
             liste.hide();

@@ -29,6 +29,8 @@ private slots:
         dorvelle::FrmTest screen(fake);
         const QString error = testing::centringError(&screen);
         QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QString unreachable = testing::unreachableControls(&screen);
+        QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable));
     }
 };
 

@@ -50,6 +50,8 @@ private slots:
         std::unique_ptr<QWidget> w(ecran(platform));
         const QString erreur = testing::centringError(w.get());
         QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+        const QString injoignable = testing::unreachableControls(w.get());
+        QVERIFY2(injoignable.isEmpty(), qPrintable(injoignable));
         const QString minuteries = testing::coarseTimers(w.get());
         QVERIFY2(minuteries.isEmpty(), qPrintable(minuteries));
     }
@@ -68,6 +70,8 @@ private slots:
             FrmSigles index(platform, &liste);
             const QString erreur = testing::centringError(&index, liste.frameGeometry());
             QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+            const QString injoignable = testing::unreachableControls(&index);
+            QVERIFY2(injoignable.isEmpty(), qPrintable(injoignable));
         }
     }
 };

@@ -1,0 +1,38 @@
+// Where the composer of Seconde opens, on screens of several sizes down to 800 by 600: in the
+// middle of the screen from its first showing, as large as the screen allows, every button,
+// picture and label that answers a click in reach, the information panel too. It reads the
+// sample database the build writes.
+#include "application.h"
+#include "fakeplatform.h"
+#include "frmsde.h"
+#include "jobfixture.h"
+#include "placement.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace orvik;
+using namespace orvik::ravuzoz;
+
+class TestSecondePlacement : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { initialiseSuite(); }
+
+    void composeurEnEntier()
+    {
+        const QString dossier = qEnvironmentVariable("ORVIK_PROGRAMS_DIR");
+        if (dossier.isEmpty() || !QFile::exists(dossier + QStringLiteral("/BASEORVIK.MDB")))
+            QSKIP("no sample database built");
+        testing::DossierCourant courant(dossier);
+        FakePlatform platform;
+        Frmsde composeur(platform);
+        const QString erreur = testing::centringError(&composeur);
+        QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+        const QString injoignable = testing::unreachableControls(&composeur);
+        QVERIFY2(injoignable.isEmpty(), qPrintable(injoignable));
+    }
+};
+
+QTEST_MAIN(TestSecondePlacement)
+#include "test_seconde_placement.moc"
