@@ -1,9 +1,12 @@
 # orvik_add_program(<exe name> SOURCES ... [LIBS ...])
 #   One program of the suite, written to the programs' folder under its bare lower-case name.
+#   Every program made so joins the start-up benchmark (bench/), which measures it until its
+#   start-up screen shows (its first window, or the introduction of an exercise program).
 function(orvik_add_program name)
     cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${P_SOURCES})
     target_link_libraries(${name} PRIVATE ${P_LIBS} Qt6::Widgets)
+    set_property(GLOBAL APPEND PROPERTY ORVIK_PROGRAMS ${name})
 endfunction()
 
 # orvik_add_test(<test name> SOURCES ... [LIBS ...] [SCREENS <W>x<H> ...])

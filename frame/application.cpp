@@ -3,7 +3,6 @@
 #include "pictures.h"
 #include "startupprobe.h"
 #include "suitestyle.h"
-#include "units.h"
 
 #include <QIcon>
 #include <QLibraryInfo>
@@ -13,6 +12,7 @@
 static void initPictures()
 {
     Q_INIT_RESOURCE(pictures);
+    Q_INIT_RESOURCE(pictures_stored);
 }
 
 namespace orvik {
@@ -38,7 +38,6 @@ void initialiseSuite()
 {
     initPictures();
     installQtTranslations();
-    installFontSubstitutions();
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         QApplication::setStyle(new SuiteStyle);
     if (const QPixmap icon = picture(QStringLiteral("suite/icone"), QSize(64, 64)); !icon.isNull())

@@ -1,4 +1,4 @@
-// Start-up shared by every program: fonts, icon, the failure rule, and the way main() runs.
+// Start-up shared by every program: translations, style, icon, the failure rule, and the way main() runs.
 #pragma once
 
 #include "platform.h"
@@ -28,7 +28,7 @@ Failure outOfMemory();
 int runProgram(Platform& platform, const std::function<void()>& startUp);
 
 /// Sets up what every program needs before its first screen, also in tests: Qt's own texts in
-/// French, font names, the suite's style and its icon.
+/// French, the suite's style and its icon.
 void initialiseSuite();
 
 /// Loads Qt's French translations, so that standard buttons and dialogs speak French.

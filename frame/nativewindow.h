@@ -3,7 +3,12 @@
 #pragma once
 
 #include <QMargins>
+#include <QRgb>
+#include <QSize>
+#include <QString>
+#include <atomic>
 #include <optional>
+#include <thread>
 
 class QWidget;
 
@@ -21,5 +26,32 @@ bool windowManagerRunning();
 /// Gives a window an empty caption in the window system, where Qt would show the program's
 /// name in place of an empty one.
 void clearCaption(QWidget* window);
+
+/// Whether the window system can draw windows' backgrounds by itself (WindowSystemBackground).
+bool windowSystemDrawsBackgrounds();
+
+/// A window's background drawn by the window system itself, from the moment it is set and
+/// whenever a part of the window is uncovered: `colour` over the whole window, and an opaque
+/// picture (pictures.h) from its top left corner at its own size. The pixels go to the window
+/// system a band at a time, from a thread and over a connection of their own, so that the program
+/// goes on meanwhile; afterwards the program holds none of them. The window must then paint
+/// nothing (Qt::WA_PaintOnScreen with no paint engine). Where the window system cannot (not X11,
+/// a window of another depth than 24 bits, no room left in the server), nothing is set.
+class WindowSystemBackground {
+public:
+    /// Starts sending the background of `window`, which must exist in the window system.
+    WindowSystemBackground(QWidget* window, QRgb colour, const QString& picture, QSize pictureSize);
+    ~WindowSystemBackground();
+    WindowSystemBackground(const WindowSystemBackground&) = delete;
+    WindowSystemBackground& operator=(const WindowSystemBackground&) = delete;
+
+    /// Waits until the window system holds the background: true once it does, false where it
+    /// could not be set (then the window must paint it).
+    bool wait();
+
+private:
+    std::thread m_sending;
+    std::atomic<bool> m_set { false };
+};
 
 } // namespace orvik

@@ -4,6 +4,8 @@
 // Programs use QtPlatform; tests use FakePlatform (testsupport/), so no test waits.
 #pragma once
 
+#include "failure.h"
+
 #include <QString>
 #include <cstdlib>
 #include <stdexcept>
@@ -12,19 +14,6 @@ class QDialog;
 class QWidget;
 
 namespace orvik {
-
-/// A failure that stops the program by the suite's rule: one message box with the
-/// error's number and description, then a clean end.
-struct Failure : std::runtime_error {
-    Failure(int number, const QString& description)
-        : std::runtime_error(description.toStdString())
-        , number(number)
-        , description(description)
-    {
-    }
-    int number;
-    QString description;
-};
 
 /// Thrown by FakePlatform::endProgram so that a test sees the end of the program.
 struct ProgramEnded : std::exception {

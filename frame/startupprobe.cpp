@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMetaObject>
+#include <QString>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
@@ -27,13 +29,19 @@ long processStatusKilobytes(const char* field)
 
 namespace {
 
-/// Watches every event of the application for the first exposed top-level window.
+QString& startupScreen()
+{
+    static QString name;
+    return name;
+}
+
+/// Watches every event of the application for the first exposure of the start-up screen.
 class ShownProbe : public QObject {
 public:
-    /// `screen` empty: the first top-level window; otherwise the window of the screen of that name.
-    ShownProbe(const QByteArray& screen, QObject* parent)
+    /// `screen` empty: the start-up screen the program names, or its first top-level window.
+    ShownProbe(const QString& screen, QObject* parent)
         : QObject(parent)
-        , m_window(screen.isEmpty() ? QString() : QString::fromLatin1(screen) + QStringLiteral("Window"))
+        , m_screen(screen)
     {
     }
 
@@ -41,11 +49,12 @@ public:
     {
         if (!m_fired && event->type() == QEvent::Expose) {
             auto* window = qobject_cast<QWindow*>(watched);
+            const QString screen = m_screen.isEmpty() ? startupScreen() : m_screen;
             // A widget's window is named after it, with "Window" added.
             if (window && window->isTopLevel() && window->isVisible()
-                && (m_window.isEmpty() || window->objectName() == m_window)) {
+                && (screen.isEmpty() || window->objectName() == screen + QStringLiteral("Window"))) {
                 m_fired = true;
-                // Measured once the exposure has been handled, that is once the window has painted.
+                // The exposure is handled first: the window paints and its pixels are sent.
                 QMetaObject::invokeMethod(this, &ShownProbe::report, Qt::QueuedConnection);
             }
         }
@@ -55,8 +64,11 @@ public:
 private:
     void report()
     {
+        // A round trip to the window system: once it answers, it has drawn what was sent before.
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QGuiApplication::sync();
         timespec now {};
-        clock_gettime(CLOCK_REALTIME, &now);
+        clock_gettime(CLOCK_MONOTONIC, &now);
         const long long ns = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
         std::printf("probe shown_ns=%lld rss_kb=%ld hwm_kb=%ld\n", ns, processStatusKilobytes("VmRSS"),
             processStatusKilobytes("VmHWM"));
@@ -64,7 +76,7 @@ private:
         std::_Exit(0);
     }
 
-    QString m_window;
+    QString m_screen;
     bool m_fired = false;
 };
 
@@ -74,8 +86,13 @@ void armStartupProbe(QCoreApplication* app)
 {
     if (!app || qEnvironmentVariableIsEmpty("ORVIK_STARTUP_PROBE"))
         return;
-    const QByteArray screen = qgetenv("ORVIK_STARTUP_PROBE");
-    app->installEventFilter(new ShownProbe(screen == "1" ? QByteArray() : screen, app));
+    const QString screen = qEnvironmentVariable("ORVIK_STARTUP_PROBE");
+    app->installEventFilter(new ShownProbe(screen == u'1' ? QString() : screen, app));
+}
+
+void setStartupScreen(const QString& name)
+{
+    startupScreen() = name;
 }
 
 } // namespace orvik

@@ -1,19 +1,26 @@
-// A measuring hook for the start-up benchmark, armed only in benchmark builds (CMake option
-// ORVIK_STARTUP_PROBE, which scripts/bench.sh sets): with ORVIK_STARTUP_PROBE set in the environment,
-// the first exposure of a visible top-level window prints one line and ends the process:
-//     probe shown_ns=<CLOCK_REALTIME in ns> rss_kb=<resident memory in kB> hwm_kb=<peak resident memory in kB>
-// The variable's value "1" takes the first such window; any other value names the screen to wait
-// for (its objectName, "FrmIntro" for an exercise program's introduction). Without the variable it
-// does nothing. It depends on Qt Core and Gui only, so that a bare Qt program can be measured with
-// the very same code.
+// The measuring hook of the start-up benchmark (bench/bench_startup), armed only in benchmark builds
+// (CMake option ORVIK_STARTUP_PROBE, which scripts/bench.sh sets). With ORVIK_STARTUP_PROBE set in
+// the environment, the program's start-up screen prints one line once its first pixels are on the
+// display, and the process ends there:
+//     probe shown_ns=<CLOCK_MONOTONIC in ns> rss_kb=<resident memory in kB> hwm_kb=<peak resident memory in kB>
+// The start-up screen is the first top-level window shown, unless the program names another one
+// with setStartupScreen (an exercise program names its introduction, shown over its background);
+// a value of the variable other than "1" names the screen itself. Without the variable it does
+// nothing. It depends on Qt Core and Gui only, so that the bare Qt program the benchmark compares
+// with is measured by the very same code.
 #pragma once
 
 class QCoreApplication;
+class QString;
 
 namespace orvik {
 
 /// Arms the probe on the application when ORVIK_STARTUP_PROBE is set; otherwise does nothing.
 void armStartupProbe(QCoreApplication* app);
+
+/// Names the screen (its objectName) whose showing ends the program's start-up, where that is
+/// not its first window.
+void setStartupScreen(const QString& name);
 
 /// A field of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 when it cannot be read.
 long processStatusKilobytes(const char* field);

@@ -30,10 +30,8 @@ constexpr QRgb bgrToRgb(quint32 bbggrr)
 }
 inline QColor bgr(quint32 bbggrr) { return QColor(bgrToRgb(bbggrr)); }
 
-/// A font by the name the screen gives (Arial, MS Sans Serif, Times New Roman) at a size in points.
+/// A font by the name the screen gives (Arial, MS Sans Serif, Times New Roman) at a size in points,
+/// drawn with the metric-compatible free font installed with the suite (Liberation, else DejaVu).
 QFont font(const QString& family, double points, bool bold = false, bool italic = false);
-
-/// Maps the screens' font names to the metric-compatible free fonts installed with the suite.
-void installFontSubstitutions();
 
 } // namespace orvik

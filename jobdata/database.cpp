@@ -1,6 +1,5 @@
 #include "database.h"
 
-#include "jetlayout.h"
 #include "mdbreader.h"
 
 #include <QCollator>
@@ -10,9 +9,11 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <numeric>
 #include <optional>
+#include <vector>
 
 namespace orvik::db {
 
@@ -27,6 +28,10 @@ Failure closedObject()
 
 bool isText(const QVariant& v) { return v.metaType().id() == QMetaType::QString; }
 
+// The database counts dates in days from 30 December 1899.
+const QDate DayZero { 1899, 12, 30 };
+constexpr double MsPerDay = 86400000.0;
+
 // Runs a step that reads the file or builds a snapshot of it; memory running out shows the
 // suite's message instead of ending the program.
 template <typename F>
@@ -35,7 +40,7 @@ auto reading(const QString& path, F&& step)
     try {
         return step();
     } catch (const std::bad_alloc&) {
-        throw detail::outOfMemory(path);
+        throw jet::outOfMemory(path);
     }
 }
 
@@ -49,7 +54,7 @@ std::optional<double> numberOf(const QVariant& v)
     case QMetaType::Bool:
         return v.toBool() ? -1.0 : 0.0;
     case QMetaType::QDateTime:
-        return QDateTime(detail::JetEpoch, QTime(0, 0)).msecsTo(v.toDateTime()) / detail::MsPerDay;
+        return QDateTime(DayZero, QTime(0, 0)).msecsTo(v.toDateTime()) / MsPerDay;
     case QMetaType::QString:
         d = QString(v.toString().trimmed()).replace(u',', u'.').toDouble(&ok);
         break;
@@ -77,7 +82,7 @@ bool sameValue(const QVariant& field, const QVariant& wanted)
 
 struct Connection::Impl {
     QString path;
-    std::shared_ptr<const detail::MdbReader> reader;
+    std::shared_ptr<const jet::MdbReader> reader;
 };
 
 Connection::Connection(DataSource source)
@@ -86,7 +91,7 @@ Connection::Connection(DataSource source)
     d->path = source == DataSource::Relative ? DatabaseFileName : QDir::currentPath() + u'/' + DatabaseFileName;
     if (!QFileInfo::exists(d->path))
         throw Failure(FileNotFound, QStringLiteral("Le fichier « %1 » est introuvable.").arg(d->path));
-    d->reader = detail::MdbReader::open(d->path);
+    d->reader = jet::MdbReader::open(d->path);
     ++g_openConnections;
 }
 
@@ -110,55 +115,139 @@ QStringList Connection::tableNames() const
     return reading(d->path, [&] { return d->reader->tableNames(); });
 }
 int Connection::openCount() { return g_openConnections; }
-int Connection::filesInMemory() { return detail::MdbReader::loadedCount(); }
+int Connection::filesInMemory() { return jet::MdbReader::loadedCount(); }
 
 // ---------------------------------------------------------------- Recordset
 
 struct Recordset::Impl {
-    detail::TableData data;
-    QList<int> rows; // the snapshot's rows in this recordset's order
+    jet::StoredTable table; // decodes a value each time it is read
+    QString path;
+    std::vector<int> rows; // the table's rows in this recordset's order, when it has an order of its own
+    bool ownOrder = false; // otherwise: every row, in storage order
     QHash<QString, int> fieldIndex; // case-folded name -> column
     int position = 0;
     bool open = true;
 
-    void load(Connection& connection, const QString& table)
+    // Names already resolved on this recordset, found again by the address of their characters (a
+    // scan reads the same few names on every row), in a small table with room to spare. Each entry
+    // keeps its name, so that no other text can come to live at that address meanwhile; a name whose
+    // characters Qt does not own (a literal, or raw data) is also kept spelled out, and compared.
+    struct Resolved {
+        QString name;
+        QString spelled; // a copy of the characters of a name that does not own them
+        int column = -1;
+
+        bool is(const QString& field) const
+        {
+            return name.constData() == field.constData() && name.size() == field.size()
+                && (spelled.isNull() || std::memcmp(spelled.constData(), field.constData(), field.size() * sizeof(QChar)) == 0);
+        }
+    };
+    static constexpr std::size_t ResolvedSlots = 64; // at most half of them used
+    mutable std::array<Resolved, ResolvedSlots> resolved;
+    mutable std::size_t resolvedCount = 0;
+
+    static std::size_t slotOf(const QString& name)
+    {
+        auto h = quint64(quintptr(name.constData()));
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdull;
+        h ^= h >> 33;
+        return std::size_t(h % ResolvedSlots);
+    }
+
+    // The current row, taken apart once for all the fields read from it.
+    mutable int rowTaken = -1;
+    mutable jet::StoredTable::Row row;
+
+    int count() const { return ownOrder ? int(rows.size()) : table.rowCount(); }
+    int rowAt(int i) const { return ownOrder ? rows[std::size_t(i)] : i; }
+
+    void load(Connection& connection, const QString& name)
     {
         if (!connection.isOpen())
             throw closedObject();
-        reading(connection.filePath(), [&] {
-            data = connection.impl()->reader->read(table);
-            rows.resize(data.rowCount());
-            std::iota(rows.begin(), rows.end(), 0);
-            for (int i = 0; i < data.fields.size(); ++i)
-                fieldIndex.insert(data.fields[i].toCaseFolded(), i);
+        path = connection.filePath();
+        table = connection.impl()->reader->table(name);
+        reading(path, [&] {
+            const QStringList& fields = table.fields();
+            for (int i = 0; i < fields.size(); ++i)
+                fieldIndex.insert(fields[i].toCaseFolded(), i);
         });
+    }
+
+    // Keeps only the rows `keep` accepts, in storage order.
+    template <typename F>
+    void keepRows(F&& keep)
+    {
+        std::vector<int> kept;
+        for (int r = 0; r < count(); ++r)
+            if (keep(rowAt(r)))
+                kept.push_back(rowAt(r));
+        rows = std::move(kept);
+        ownOrder = true;
     }
 
     int column(const QString& field) const
     {
         if (!open)
             throw closedObject();
-        // The common case, the name as the table spells it, without hashing or folding on every
-        // read: lengths first, then the characters as plain memory.
-        const qsizetype size = field.size();
-        for (int i = 0; i < data.fields.size(); ++i) {
-            const QString& name = data.fields[i];
-            if (name.size() == size && std::memcmp(name.constData(), field.constData(), size * sizeof(QChar)) == 0)
-                return i;
+        std::size_t slot = slotOf(field);
+        for (; resolved[slot].column >= 0; slot = (slot + 1) % ResolvedSlots)
+            if (resolved[slot].is(field))
+                return resolved[slot].column;
+        // The name as the table spells it first (without folding), then without regard to case.
+        const QStringList& fields = table.fields();
+        int c = int(fields.indexOf(field));
+        if (c < 0) {
+            const auto it = fieldIndex.constFind(field.toCaseFolded());
+            if (it == fieldIndex.constEnd())
+                throw Failure(FieldNotFound,
+                    QStringLiteral("Le champ « %1 » est introuvable dans la table « %2 ».").arg(field, table.name()));
+            c = *it;
         }
-        const auto it = fieldIndex.constFind(field.toCaseFolded());
-        if (it == fieldIndex.constEnd())
-            throw Failure(FieldNotFound,
-                QStringLiteral("Le champ « %1 » est introuvable dans la table « %2 ».").arg(field, data.name));
-        return *it;
+        if (resolvedCount == ResolvedSlots / 2) { // full enough: start afresh
+            resolved = {};
+            resolvedCount = 0;
+            slot = slotOf(field);
+        }
+        Resolved& entry = resolved[slot];
+        entry = { field, QString(), c };
+        if (!entry.name.data_ptr().d_ptr()) // characters Qt does not own
+            entry.spelled = QString(field.constData(), field.size());
+        ++resolvedCount;
+        return c;
     }
 
-    const QVariant& current(const QString& field) const
+    // The current row for a read of `field`: the field's column, the row taken apart.
+    int current(const QString& field) const
     {
         const int c = column(field);
-        if (position >= rows.size())
-            throw Failure(NoCurrentRecord, QStringLiteral("Aucun enregistrement en cours (fin de la table « %1 »).").arg(data.name));
-        return data.at(rows[position], c);
+        if (position >= count())
+            throw Failure(NoCurrentRecord, QStringLiteral("Aucun enregistrement en cours (fin de la table « %1 »).").arg(table.name()));
+        const int r = rowAt(position);
+        if (r != rowTaken) {
+            row = table.row(r);
+            rowTaken = r;
+        }
+        return c;
+    }
+
+    // The value of `column` in table row `r`.
+    QVariant valueAt(int r, int column) const
+    {
+        return reading(path, [&] { return table.value(table.row(r), column); });
+    }
+
+    // Every value of a column, by table row (for ordering).
+    std::vector<QVariant> columnValues(int column) const
+    {
+        return reading(path, [&] {
+            std::vector<QVariant> values(std::size_t(table.rowCount()));
+            for (int r = 0; r < table.rowCount(); ++r)
+                values[std::size_t(r)] = table.value(table.row(r), column);
+            return values;
+        });
     }
 };
 
@@ -180,15 +269,19 @@ std::unique_ptr<Recordset> Recordset::ordered(Connection& connection, const QStr
     std::unique_ptr<Recordset> rs(new Recordset);
     rs->d->load(connection, table);
     const int c = rs->d->column(orderBy);
+    const std::vector<QVariant> keys = rs->d->columnValues(c);
     reading(connection.filePath(), [&] {
         QCollator collator { QLocale(QLocale::French, QLocale::France) };
         collator.setCaseSensitivity(Qt::CaseInsensitive);
         collator.setNumericMode(false);
         collator.setIgnorePunctuation(false);
-        const detail::TableData& data = rs->d->data;
-        std::stable_sort(rs->d->rows.begin(), rs->d->rows.end(), [&](int a, int b) {
-            const QVariant& x = data.at(a, c);
-            const QVariant& y = data.at(b, c);
+        std::vector<int>& rows = rs->d->rows;
+        rows.resize(keys.size());
+        std::iota(rows.begin(), rows.end(), 0);
+        rs->d->ownOrder = true;
+        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+            const QVariant& x = keys[std::size_t(a)];
+            const QVariant& y = keys[std::size_t(b)];
             if (x.isNull() || y.isNull())
                 return x.isNull() && !y.isNull(); // Nulls first
             if (isText(x) && isText(y))
@@ -205,8 +298,7 @@ std::unique_ptr<Recordset> Recordset::where(
     std::unique_ptr<Recordset> rs(new Recordset);
     rs->d->load(connection, table);
     const int c = rs->d->column(field);
-    const detail::TableData& data = rs->d->data;
-    reading(connection.filePath(), [&] { rs->d->rows.removeIf([&](int row) { return !sameValue(data.at(row, c), value); }); });
+    reading(connection.filePath(), [&] { rs->d->keepRows([&](int r) { return sameValue(rs->d->valueAt(r, c), value); }); });
     return rs;
 }
 
@@ -221,8 +313,8 @@ void Recordset::moveNext()
 {
     if (!d->open)
         throw closedObject();
-    if (d->position >= d->rows.size())
-        throw Failure(NoCurrentRecord, QStringLiteral("Aucun enregistrement en cours (fin de la table « %1 »).").arg(d->data.name));
+    if (d->position >= d->count())
+        throw Failure(NoCurrentRecord, QStringLiteral("Aucun enregistrement en cours (fin de la table « %1 »).").arg(d->table.name()));
     ++d->position;
 }
 
@@ -230,23 +322,29 @@ bool Recordset::eof() const
 {
     if (!d->open)
         throw closedObject();
-    return d->position >= d->rows.size();
+    return d->position >= d->count();
 }
 
 int Recordset::recordCount() const
 {
     if (!d->open)
         throw closedObject();
-    return int(d->rows.size());
+    return d->count();
 }
 
-bool Recordset::isNull(const QString& field) const { return d->current(field).isNull(); }
+bool Recordset::isNull(const QString& field) const
+{
+    const int c = d->current(field);
+    return d->table.isNull(d->row, c);
+}
 
 QString Recordset::text(const QString& field) const
 {
-    const QVariant& v = d->current(field);
+    const int c = d->current(field);
+    if (d->table.isText(c)) // texts and memos straight from the file, Null as ""
+        return reading(d->path, [&] { return d->table.text(d->row, c); });
+    const QVariant v = reading(d->path, [&] { return d->table.value(d->row, c); });
     switch (v.metaType().id()) {
-    case QMetaType::QString: return *static_cast<const QString*>(v.constData()); // no conversion needed
     case QMetaType::Double: return QString::number(v.toDouble(), 'g', 15);
     case QMetaType::Bool: return v.toBool() ? QStringLiteral("Vrai") : QStringLiteral("Faux");
     case QMetaType::QDateTime: {
@@ -260,13 +358,13 @@ QString Recordset::text(const QString& field) const
 
 double Recordset::number(const QString& field) const
 {
-    const QVariant& v = d->current(field);
+    const QVariant v = value(field);
     return v.isNull() ? 0.0 : numberOf(v).value_or(0);
 }
 
 bool Recordset::boolean(const QString& field) const
 {
-    const QVariant& v = d->current(field);
+    const QVariant v = value(field);
     if (v.isNull())
         return false;
     if (isText(v)) {
@@ -277,24 +375,31 @@ bool Recordset::boolean(const QString& field) const
     return numberOf(v).value_or(0) != 0.0;
 }
 
-QVariant Recordset::value(const QString& field) const { return d->current(field); }
+QVariant Recordset::value(const QString& field) const
+{
+    const int c = d->current(field);
+    return reading(d->path, [&] { return d->table.value(d->row, c); });
+}
 
 bool Recordset::findFirst(const QString& field, const QString& value)
 {
     const int c = d->column(field);
-    const auto& rows = d->rows;
     d->position = 0;
-    while (d->position < rows.size() && !sameValue(d->data.at(rows[d->position], c), value))
+    while (d->position < d->count() && !sameValue(d->valueAt(d->rowAt(d->position), c), value))
         ++d->position;
-    return d->position < rows.size();
+    return d->position < d->count();
 }
 
 void Recordset::close()
 {
     d->open = false;
-    d->data = {};
+    d->table = {};
     d->rows.clear();
+    d->ownOrder = false;
     d->fieldIndex.clear();
+    d->resolved = {};
+    d->resolvedCount = 0;
+    d->rowTaken = -1;
 }
 
 bool Recordset::isOpen() const { return d->open; }

@@ -1,4 +1,4 @@
-// Read-only access to the job database BASEORVIK.MDB (a Jet 4 file), over libmdb.
+// Read-only access to the job database BASEORVIK.MDB (a Jet 4 file), over the Jet reader of jet/.
 // A connection names the file; a recordset is a static, read-only snapshot of one table,
 // optionally ordered by one field or restricted to the rows where one field equals a value.
 // No SQL text is ever built or parsed: sources are a table name and typed values.
@@ -6,7 +6,8 @@
 // while a file is read) throws orvik::Failure.
 #pragma once
 
-#include "platform.h"
+#include "failure.h"
+#include "jeterror.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,12 +21,12 @@ inline const QString DatabaseFileName = QStringLiteral("BASEORVIK.MDB");
 /// Error numbers carried by the failures of this layer.
 enum ErrorNumber : int {
     FileNotFound = 3024,
-    CannotOpen = 3051, // the file is there but cannot be read (in use, no permission, a folder)
-    TableNotFound = 3078,
+    CannotOpen = jet::CannotOpen, // the file is there but cannot be read (in use, no permission, a folder)
+    TableNotFound = jet::TableNotFound,
     FieldNotFound = 3265,
-    DamagedFile = 3343,
-    FileTooLarge = 3183, // larger than Jet 4's 2 GB: refused before it is read
-    OutOfMemory = 7,
+    DamagedFile = jet::DamagedFile,
+    FileTooLarge = jet::FileTooLarge, // larger than Jet 4's 2 GB: refused before it is read
+    OutOfMemory = jet::OutOfMemory,
     NoCurrentRecord = 3021, // a field read or a move past the end
     ObjectClosed = 3704, // a closed recordset or connection used
     UnusableRows = 3421, // a table whose rows its program cannot use, or too few of them (a program's own check)

@@ -2,9 +2,13 @@
 #include "pictures.h"
 #include "units.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 class TestUnits : public QObject {
     Q_OBJECT
@@ -36,6 +40,30 @@ private slots:
         QCOMPARE(orvik::px(-15), -1);
     }
 
+    // Each font name of the screens is drawn with a font of the same metrics, named as installed:
+    // what is asked for is what is drawn, with no search for a substitute.
+    void fontsNamedAsInstalled_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("drawnWith");
+        QTest::newRow("Arial") << u"Arial"_s << u"Liberation Sans"_s;
+        QTest::newRow("MS Sans Serif") << u"MS Sans Serif"_s << u"Liberation Sans"_s;
+        QTest::newRow("Times New Roman") << u"Times New Roman"_s << u"Liberation Serif"_s;
+    }
+    void fontsNamedAsInstalled()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, drawnWith);
+        if (!QFontDatabase::families().contains(drawnWith))
+            QSKIP("the Liberation fonts are not installed (scripts/install-deps.sh installs them)");
+        const QFont f = orvik::font(name, 9.75, true, true);
+        QCOMPARE(f.family(), drawnWith);
+        QCOMPARE(QFontInfo(f).family(), drawnWith);
+        QCOMPARE(f.pointSizeF(), 9.75);
+        QVERIFY(f.bold());
+        QVERIFY(f.italic());
+    }
+
     void picturesAreCompiledIn()
     {
         QVERIFY(orvik::hasPicture(QStringLiteral("suite/icone")));
@@ -44,27 +72,78 @@ private slots:
         QVERIFY(orvik::picture(QStringLiteral("suite/nothing-here"), QSize(30, 30)).isNull());
     }
 
+    // The pixels drawn at build time are the drawing's, whether kept pixel by pixel (a pictogram
+    // with transparent edges, a fine texture) or as runs (the full-screen background), and at the
+    // other sizes drawn at build time (the launcher's logo).
+    void pixelsDrawnAtBuildTimeMatchTheDrawing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("opaque");
+        QTest::newRow("pictogram") << u"kiosque/picto05"_s << QSize(30, 30) << false;
+        QTest::newRow("texture") << u"frame/fond_intro"_s << QSize(480, 280) << true;
+        QTest::newRow("background") << u"suite/fond"_s << QSize(1800, 1200) << true;
+        QTest::newRow("logo at another size") << u"suite/logo"_s << QSize(200, 56) << false;
+    }
     void pixelsDrawnAtBuildTimeMatchTheDrawing()
     {
-        const QString name = QStringLiteral("kiosque/picto05");
-        const QSize own(30, 30);
-        const QImage pixels = orvik::pictureImage(name, own);
-        QCOMPARE(pixels.size(), own);
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QFETCH(bool, opaque);
+        const QImage pixels = orvik::pictureImage(name, size);
+        QCOMPARE(pixels.size(), size);
+        QCOMPARE(pixels.format(), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
 
         QSvgRenderer drawing(orvik::pictureResource(name));
-        QImage drawn(own, QImage::Format_ARGB32_Premultiplied);
+        QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
         drawn.fill(Qt::transparent);
         QPainter painter(&drawn);
         drawing.render(&painter);
         painter.end();
-        QCOMPARE(pixels, drawn);
+        QCOMPARE(pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
 
-        QCOMPARE(orvik::picture(name, QSize(60, 60)).size(), QSize(60, 60));
-        QVERIFY(orvik::pictureImage(name, QSize(60, 60)).isNull()); // another size is drawn from the SVG
+        QCOMPARE(orvik::picture(name, size * 2).size(), size * 2);
+        QVERIFY(orvik::pictureImage(name, size * 2).isNull()); // another size is drawn from the SVG
+        if (size == drawing.defaultSize()) // without a size: the drawing's own, its pixels drawn at build time
+            QCOMPARE(orvik::picture(name).toImage(), pixels);
+    }
 
-        // Without a size: the drawing's own size, its pixels drawn at build time.
-        QCOMPARE(orvik::picture(name).toImage(), pixels);
-        QVERIFY(orvik::picture(QStringLiteral("suite/nothing-here")).isNull());
+    // Read a band of rows at a time, the rows are those of the whole picture, and the reading
+    // stops at the last row.
+    void rowsReadByBands_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("runs") << u"suite/fond"_s << QSize(1800, 1200);
+        QTest::newRow("pixel by pixel") << u"frame/fond_intro"_s << QSize(480, 280);
+    }
+    void rowsReadByBands()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        const QImage whole = orvik::pictureImage(name, size);
+        orvik::PictureRows rows(name, size);
+        QVERIFY(rows.isValid());
+        QCOMPARE(rows.size(), size);
+        QImage band(size.width(), 7, whole.format());
+        int y = 0;
+        while (const int read = rows.read(band.height(), band.bits(), band.bytesPerLine())) {
+            QVERIFY(read == band.height() || y + read == size.height());
+            for (int i = 0; i < read; ++i)
+                QVERIFY(std::equal(band.constScanLine(i), band.constScanLine(i) + size.width() * 4, whole.constScanLine(y + i)));
+            y += read;
+        }
+        QCOMPARE(y, size.height());
+        QCOMPARE(rows.read(1, band.bits(), band.bytesPerLine()), 0);
+        QVERIFY(!orvik::PictureRows(name, size / 2).isValid());
+    }
+
+    // A picture asked for without a size comes at the size its drawing declares.
+    void pictureAtItsOwnSize()
+    {
+        QCOMPARE(orvik::picture(u"suite/texture_verte"_s).size(), QSize(256, 256));
+        QCOMPARE(orvik::picture(u"suite/texture_verte"_s).size(), QSize(256, 256)); // once known
+        QVERIFY(orvik::picture(u"suite/nothing-here"_s).isNull());
     }
 };
 

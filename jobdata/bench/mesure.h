@@ -2,13 +2,17 @@
 // (cold: first use of the file, the fonts, the caches), with the peak memory it takes; then come
 // warm-up runs, then runs in pairs, in alternating order (A B, B A, A B, ...) so that both sides
 // see the same load, caches and clock speed. The figures kept are the medians and the spread of the
-// paired ratios, which one slow run cannot move.
+// paired ratios, which one slow run cannot move. A cold run is the first run in a fresh process:
+// the benchmark runs itself as a child for each one, the two sides alternating as well.
 #pragma once
 
 #include "startupprobe.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
@@ -141,6 +145,105 @@ Medianes medianesAlternees(int echauffement, int mesures, A&& a, B&& b)
 {
     const Paires p = mesurerEnPaires(echauffement, mesures, a, b);
     return { p.medianeA(), p.medianeB() };
+}
+
+/// One run of an operation: its time and the peak resident memory it reached above the memory
+/// before it.
+struct Mesure {
+    double ms = 0;
+    long picKo = -1;
+};
+
+/// In a child process: runs `f` once and prints its time and peak memory on one line for the parent.
+template <typename F>
+int mesurerEtImprimer(F&& f)
+{
+    Mesure m;
+    m.ms = premiereFois(f, m.picKo);
+    std::printf("mesure %.6f %ld\n", m.ms, m.picKo);
+    std::fflush(stdout);
+    return 0;
+}
+
+/// Runs this program again with `arguments` (a child that calls mesurerEtImprimer) and returns what
+/// it measured; a time of -1 when it printed nothing.
+inline Mesure dansUnProcessusNeuf(const QStringList& arguments, const QString& dossier = QString())
+{
+    QProcess p;
+    if (!dossier.isEmpty())
+        p.setWorkingDirectory(dossier);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), arguments);
+    p.waitForFinished(-1);
+    for (const QByteArray& ligne : p.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> mots = ligne.split(' ');
+        if (mots.size() == 3 && mots[0] == "mesure")
+            return { mots[1].toDouble(), mots[2].toLong() };
+    }
+    return { -1, -1 };
+}
+
+/// Cold runs of two operations, each in a fresh process, in pairs whose order alternates.
+struct PairesFroides {
+    std::vector<Mesure> a, b;
+
+    static Etendue temps(const std::vector<Mesure>& v)
+    {
+        std::vector<double> t;
+        for (const Mesure& m : v)
+            t.push_back(m.ms);
+        return etendue(t);
+    }
+    static Etendue pics(const std::vector<Mesure>& v)
+    {
+        std::vector<double> k;
+        for (const Mesure& m : v)
+            k.push_back(double(m.picKo));
+        return etendue(k);
+    }
+    Etendue ratios() const
+    {
+        std::vector<double> r;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            r.push_back(a[i].ms / b[i].ms);
+        return etendue(r);
+    }
+};
+
+/// `echauffement` pairs are run first and not counted (the file in the page cache, the program's
+/// own pages loaded), then `paires` pairs; `entre`, when not empty, is a third child run after each
+/// pair and kept in `autres`.
+inline PairesFroides froidEnPaires(int echauffement, int paires, const QStringList& a, const QStringList& b,
+    const QStringList& entre = {}, std::vector<Mesure>* autres = nullptr)
+{
+    PairesFroides p;
+    for (int i = 0; i < echauffement + paires; ++i) {
+        Mesure ma, mb;
+        if (i % 2 == 0) {
+            ma = dansUnProcessusNeuf(a);
+            mb = dansUnProcessusNeuf(b);
+        } else {
+            mb = dansUnProcessusNeuf(b);
+            ma = dansUnProcessusNeuf(a);
+        }
+        const Mesure mc = entre.isEmpty() ? Mesure {} : dansUnProcessusNeuf(entre);
+        if (i < echauffement)
+            continue;
+        p.a.push_back(ma);
+        p.b.push_back(mb);
+        if (autres && !entre.isEmpty())
+            autres->push_back(mc);
+    }
+    return p;
+}
+
+/// The peak resident memory that one more run of `f` reaches above the memory before it, in kB.
+template <typename F>
+long picDUnTour(F&& f)
+{
+    long pic = -1;
+    premiereFois(f, pic);
+    return pic;
 }
 
 } // namespace orvik::bench

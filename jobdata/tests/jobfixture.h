@@ -2,8 +2,8 @@
 // writer into a temporary folder that becomes the current directory.
 #pragma once
 
+#include "testhelpers.h"
 #include "jetwriter.h"
-#include "platform.h"
 
 #include <QDir>
 #include <QHash>
@@ -72,34 +72,6 @@ inline jet::Table tableTypDpl(const QList<QList<QVariant>>& rows)
             { QStringLiteral("Commentaires"), T::Memo } },
         rows };
 }
-
-/// The number of the Failure that f throws; 0 when it throws none.
-template <typename F>
-int failureNumber(F f)
-{
-    try {
-        f();
-    } catch (const Failure& e) {
-        return e.number;
-    }
-    return 0;
-}
-
-/// A folder made the current directory while the object lives.
-class DossierCourant {
-public:
-    explicit DossierCourant(const QString& dossier)
-        : m_ancien(QDir::currentPath())
-    {
-        QDir::setCurrent(dossier);
-    }
-    ~DossierCourant() { QDir::setCurrent(m_ancien); }
-    DossierCourant(const DossierCourant&) = delete;
-    DossierCourant& operator=(const DossierCourant&) = delete;
-
-private:
-    QString m_ancien;
-};
 
 /// A temporary folder holding BASEORVIK.MDB, current directory while the object lives.
 class BaseTemporaire {

@@ -1,5 +1,6 @@
 // The access layer over real Jet 4 files written by the project's writer.
 #include "database.h"
+#include "everytype.h"
 #include "jobfixture.h"
 
 #include <QCryptographicHash>
@@ -9,7 +10,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 
 #include <clocale>
@@ -26,7 +26,6 @@ using testing::DossierCourant;
 using testing::failureNumber;
 using jet::Column;
 using jet::ColumnType;
-using jet::RowForm;
 
 namespace {
 
@@ -39,13 +38,7 @@ const QString LongMemo = [] {
 
 jet::Table typesTable()
 {
-    jet::Table t { QStringLiteral("Types"),
-        { { QStringLiteral("Titre"), ColumnType::Text, 100 }, { QStringLiteral("Note"), ColumnType::Memo },
-            { QStringLiteral("Entier"), ColumnType::Integer }, { QStringLiteral("Long"), ColumnType::Long },
-            { QStringLiteral("Octet"), ColumnType::Byte }, { QStringLiteral("Réel"), ColumnType::Double },
-            { QStringLiteral("Prix"), ColumnType::Currency }, { QStringLiteral("Actif"), ColumnType::Boolean },
-            { QStringLiteral("Quand"), ColumnType::DateTime } },
-        {} };
+    jet::Table t { QStringLiteral("Types"), testing::everyColumnType(), {} };
     t.rows = {
         { QStringLiteral("Chef d'équipe « bâtiment »"), QStringLiteral("Court."), -32768, 2147483647, 255, 1.5, 12.3456, true,
             QDateTime(QDate(2024, 2, 29), QTime(13, 45, 10)) },
@@ -281,6 +274,45 @@ private slots:
         QCOMPARE(rs.text(QStringLiteral("Niveau1")), QStringLiteral(" V "));
     }
 
+    // Names are found again by where their characters lie: names made afresh for every read (more
+    // of them than the recordset keeps), of other spellings, and one name object reused on every
+    // row all find their own field.
+    void fieldNamesMadeAfreshOrReused()
+    {
+        Connection c;
+        Recordset rs(c, QStringLiteral("Metiers"));
+        const QString kiosque = QStringLiteral("Numéro kiosque");
+        QStringList titles, kiosques;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            for (int i = 0; i < 10; ++i) {
+                const QString title = QString::fromLatin1(i % 2 ? "INTITULE" : "Intitule"); // a new text each time
+                QCOMPARE(rs.text(title), rs.text(QStringLiteral("Intitule")));
+                QCOMPARE(rs.text(QString::fromUtf8("Niveau%1").arg(1)), QStringLiteral(" V "));
+            }
+            titles.append(rs.isNull(u"Intitule"_qs) ? QStringLiteral("<Null>") : rs.text(u"Intitule"_qs));
+            kiosques.append(rs.text(kiosque));
+        }
+        QStringList expectedTitles, expectedKiosques;
+        for (const auto& job : StoredJobs) {
+            expectedTitles.append(job.first.isNull() ? QStringLiteral("<Null>") : job.first);
+            expectedKiosques.append(job.second);
+        }
+        QCOMPARE(titles, expectedTitles);
+        QCOMPARE(kiosques, expectedKiosques);
+
+        // Names over characters the caller owns, written over with another name of the same length.
+        rs.moveFirst();
+        char16_t spelled[] = u"Intitule";
+        const QString raw = QString::fromRawData(reinterpret_cast<const QChar*>(spelled), 8);
+        QCOMPARE(rs.text(raw), StoredJobs[0].first);
+        std::copy_n(u"NIVEAU1 ", 8, spelled);
+        QCOMPARE(rs.text(QString::fromRawData(reinterpret_cast<const QChar*>(spelled), 7)), QStringLiteral(" V "));
+        std::copy_n(u"INTITULE", 8, spelled);
+        QCOMPARE(rs.text(raw), StoredJobs[0].first);
+        std::copy_n(u"kiosque?", 8, spelled);
+        QCOMPARE(failureNumber([&] { rs.text(raw); }), int(FieldNotFound));
+    }
+
     void tablesOpenedByNameKeepStorageOrder()
     {
         Connection c;
@@ -410,7 +442,8 @@ private slots:
     }
 
     // A screen's connection and the kiosque lookup's share one copy of the file; a file replaced
-    // meanwhile is read afresh, and the older copy lives as long as the connection that uses it.
+    // meanwhile is read afresh, and the older copy lives as long as a connection or a recordset
+    // that reads it.
     void connectionsShareOneCopyOfAFile()
     {
         {
@@ -434,8 +467,13 @@ private slots:
         QCOMPARE(column(old, QStringLiteral("Intitule")), QStringList { QStringLiteral("Avant") });
         QCOMPARE(column(fresh, QStringLiteral("Intitule")), QStringList { QStringLiteral("Après") });
         before.close();
+        QCOMPARE(column(old, QStringLiteral("Intitule")), QStringList { QStringLiteral("Avant") });
+        QCOMPARE(Connection::filesInMemory(), 2);
+        old.close();
         QCOMPARE(Connection::filesInMemory(), 1);
         after.close();
+        QCOMPARE(Connection::filesInMemory(), 1);
+        fresh.close();
         QCOMPARE(Connection::filesInMemory(), 0);
     }
 
@@ -545,67 +583,6 @@ private slots:
         QCOMPARE(Connection::openCount(), 0);
     }
 
-    // Rows stored as Access leaves them after edits, in files the writer makes: deleted rows are not
-    // read, a moved row is read once, in its own place, and an old page that the usage map leaves
-    // out is not read at all.
-    void accessStyleRows_data()
-    {
-        QTest::addColumn<QList<RowForm>>("forms");
-        QTest::addColumn<QStringList>("leftOver");
-        QTest::addColumn<QStringList>("expected");
-        using F = RowForm;
-        QTest::newRow("deleted rows") << QList<F> { F::Plain, F::Deleted, F::Plain, F::Deleted, F::Deleted, F::Plain } << QStringList()
-                                      << QStringList { u"A"_qs, u"C"_qs, u"F"_qs };
-        QTest::newRow("first rows of the page deleted") << QList<F> { F::Deleted, F::Deleted, F::Plain, F::Plain } << QStringList()
-                                                        << QStringList { u"C"_qs, u"D"_qs };
-        QTest::newRow("every row deleted") << QList<F> { F::Deleted, F::Deleted } << QStringList() << QStringList();
-        QTest::newRow("moved rows") << QList<F> { F::Plain, F::Moved, F::Plain, F::Moved } << QStringList()
-                                    << QStringList { u"A"_qs, u"B"_qs, u"C"_qs, u"D"_qs };
-        QTest::newRow("moved and deleted rows") << QList<F> { F::Moved, F::Deleted, F::Plain, F::Deleted, F::Moved } << QStringList()
-                                                << QStringList { u"A"_qs, u"C"_qs, u"E"_qs };
-        QTest::newRow("old page out of the usage map") << QList<F> { F::Plain, F::Plain } << QStringList { u"X"_qs, u"Y"_qs, u"Z"_qs }
-                                                       << QStringList { u"A"_qs, u"B"_qs };
-        // Some 700 rows over several pages: every third deleted, every seventh moved, old pages too.
-        QList<F> many;
-        QStringList kept;
-        for (int i = 0; i < 700; ++i) {
-            many.append(i % 3 == 1 ? F::Deleted : i % 7 == 2 ? F::Moved : F::Plain);
-            if (i % 3 != 1)
-                kept.append(QStringLiteral("Métier %1").arg(i));
-        }
-        QTest::newRow("rows over several pages") << many << QStringList(300, u"Ancien"_qs) << kept;
-    }
-    void accessStyleRows()
-    {
-        QFETCH(QList<RowForm>, forms);
-        QFETCH(QStringList, leftOver);
-        QFETCH(QStringList, expected);
-        QList<std::pair<QString, QString>> jobs;
-        for (int i = 0; i < forms.size(); ++i)
-            jobs.append({ forms.size() > 26 ? QStringLiteral("Métier %1").arg(i) : QString(QChar(u'A' + i)), QString::number(i % 18 + 1) });
-        jet::Table table = metiers(jobs);
-        table.forms = forms;
-        for (const QString& title : leftOver)
-            table.leftOver.append(metiers({ { title, u"1"_qs } }).rows.first());
-        QTemporaryDir dir;
-        const DossierCourant folder(dir.path());
-        QString error;
-        QVERIFY2(jet::writeDatabase(DatabaseFileName, { table, codeOnisep() }, &error), qPrintable(error));
-        if (forms.first() == RowForm::Deleted) { // the file is what the case says: Access's 0xD000
-            QFile f(DatabaseFileName);
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            const QByteArray bytes = f.readAll();
-            bool found = false;
-            for (qsizetype p = 3; p < bytes.size() / 4096 && !found; ++p)
-                found = bytes[p * 4096] == 0x01 && qFromLittleEndian<quint16>(bytes.constData() + p * 4096 + 14) == 0xd000;
-            QVERIFY(found);
-        }
-        Connection c;
-        Recordset rs(c, QStringLiteral("Metiers"));
-        QCOMPARE(rs.recordCount(), expected.size());
-        QCOMPARE(column(rs, QStringLiteral("Intitule")), expected);
-    }
-
     // A file that Access itself wrote (the test fixture of the npm package mdb 0.1.0, fetched by
     // scripts/test.sh into the build tree) reads as mdb-export reads it, table by table.
     void accessFileReadsAsMdbExportReadsIt()
@@ -642,53 +619,6 @@ private slots:
         QVERIFY(rows > 0);
     }
 
-    // A row flagged deleted alone (0x8000, the mark Access gives a moved row's new place) is not read
-    // as a row of its own; a row flagged moved (0x4000) is read where its pointer leads. Both are
-    // made here by altering the row offsets of a written file.
-    void deletedAndMovedRows_data()
-    {
-        QTest::addColumn<int>("flag");
-        QTest::addColumn<QStringList>("expected");
-        QTest::newRow("deleted B") << 0x8000 << QStringList { u"A"_qs, u"C"_qs, u"D"_qs, u"E"_qs };
-        QTest::newRow("B moved to E") << 0x4000 << QStringList { u"A"_qs, u"E"_qs, u"C"_qs, u"D"_qs, u"E"_qs };
-    }
-    void deletedAndMovedRows()
-    {
-        QFETCH(int, flag);
-        QFETCH(QStringList, expected);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(DatabaseFileName);
-        QVERIFY(jet::writeDatabase(path,
-            { metiers({ { u"A"_qs, u"1"_qs }, { u"B"_qs, u"2"_qs }, { u"C"_qs, u"3"_qs }, { u"D"_qs, u"4"_qs }, { u"E"_qs, u"5"_qs } }) }));
-
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QByteArray bytes = file.readAll();
-        // The one user table: its definition page (type 2, not the catalog's), then its data page.
-        constexpr int PageSize = 4096, CatalogPage = 2;
-        const int pages = int(bytes.size() / PageSize);
-        int definition = 0, dataPage = 0;
-        for (int p = 1; p < pages && !definition; ++p)
-            if (bytes[p * PageSize] == 0x02 && p != CatalogPage)
-                definition = p;
-        for (int p = 1; p < pages && !dataPage; ++p)
-            if (bytes[p * PageSize] == 0x01 && qFromLittleEndian<quint32>(bytes.constData() + p * PageSize + 4) == quint32(definition))
-                dataPage = p;
-        QVERIFY(dataPage);
-        char* page = bytes.data() + dataPage * PageSize;
-        const auto offset = [&](int row) { return page + 14 + 2 * row; };
-        const quint16 rowB = qFromLittleEndian<quint16>(offset(1));
-        if (flag == 0x4000) // the row keeps only a pointer to row E of the same page
-            qToLittleEndian<quint32>(quint32(dataPage) << 8 | 4, page + (rowB & 0x1fff));
-        qToLittleEndian<quint16>(quint16(rowB | flag), offset(1));
-        QVERIFY(file.seek(0) && file.write(bytes) == bytes.size());
-        file.close();
-
-        const DossierCourant folder(dir.path());
-        Connection c;
-        Recordset rs(c, u"Metiers"_qs);
-        QCOMPARE(column(rs, u"Intitule"_qs), expected);
-    }
 };
 
 QTEST_MAIN(TestDatabase)

@@ -1,104 +1,141 @@
-// Melvato on a generated table of 10,000 jobs: a letter click and the opening of the filtered
-// list in each mode, each set against the bare scan of the access layer over the same file,
-// reading the same fields of the same rows, in alternation in the same run. Prints the medians
-// (after warm-up runs); asserts nothing.
+// Melvato on a generated Metiers of 100,000 rows (written by the project's writer; no letter and no
+// searched code has more than 401 jobs, so that every list scans the whole table): opening the
+// letter index, opening the filtered list in each of the four modes, and a letter click, each
+// against the floor, libmdb's own reading of the same table's rows (page walk and row cracking, no
+// value converted); the letter click also against the access layer's full scan (every field of
+// every row read by name). Cold: the first run in a fresh process; warm: in this process after
+// warm-up runs; the two sides alternate; min / median / max of the paired ratios with the number of
+// pairs, and the peak resident memory. The screens are built and loaded, not shown; fonts are loaded
+// before a cold run (their loading belongs to the start-up benchmark). Prints each goal beside its
+// figure; asserts nothing.
 #include "application.h"
-#include "basebench.h"
 #include "database.h"
 #include "fakeplatform.h"
 #include "frmchx.h"
 #include "frmchx2.h"
 #include "jetwriter.h"
-#include "jobfixture.h"
 #include "mesure.h"
+#include "metiersgeneres.h"
 #include "modedc.h"
-
-#include <QListWidget>
+#include "scanlibmdb.h"
+#include "units.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QTemporaryDir>
+
 #include <cstdio>
+#include <memory>
+
+#include <malloc.h>
 
 using namespace orvik;
 using namespace orvik::melvato;
 
 namespace {
 
-constexpr int NombreMetiers = 10000;
+constexpr int NombreMetiers = 100000;
 constexpr int Echauffement = 3;
-constexpr int Repetitions = 31;
-constexpr int RepetitionsClic = 201; // a click is short: more runs for as steady a median
+constexpr int PairesChaudes = 11;
+constexpr int PairesFroides = 7;
+constexpr double ObjectifEcran = 2.0; // opening a screen, against the floor scan
+constexpr double ObjectifClic = 1.3;  // a letter click, against a full scan
 
-const char16_t* const Initiales = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-const QStringList CodesInteret { u"ART"_qs, u"REL1"_qs, u"REL2"_qs, u"REL3"_qs, u"LIT"_qs, u"SPO"_qs, u"SCI"_qs,
-    u"TEC1"_qs, u"TEC2"_qs, u"ADM1"_qs, u"ADM2"_qs, u"VOY"_qs };
-const QStringList CodesActivite { u"SOIN"_qs, u"AIDE"_qs, u"ENSE"_qs, u"ENF"_qs, u"INFO"_qs, u"CHIF"_qs, u"BURE"_qs,
-    u"DIRI"_qs, u"SURV"_qs, u"PHYS"_qs, u"COMM"_qs, u"LOIS"_qs, u"LANG"_qs, u"RECH"_qs, u"MANU"_qs, u"TECH"_qs,
-    u"PREC"_qs, u"DEHO"_qs, u"DEPL"_qs, u"ART"_qs, u"NATU"_qs };
-const QStringList CodesSecteur { u"AGRI"_qs, u"ENER"_qs, u"BATI"_qs, u"BIOL"_qs, u"MECA"_qs, u"ELEC"_qs, u"HABI"_qs,
-    u"IMPR"_qs, u"ADMI"_qs, u"PUBL"_qs, u"BANQ"_qs, u"INFO"_qs, u"COMM"_qs, u"TRAN"_qs, u"ENSE"_qs, u"SANT"_qs,
-    u"SOCI"_qs, u"HOTE"_qs, u"DEFE"_qs, u"ART"_qs };
-const QStringList CodesNiveau { u"BR"_qs, u"BEP"_qs, u"BAC"_qs, u"B2"_qs, u"B3"_qs, u"B4"_qs, u"B5"_qs, u"B7"_qs };
-
-QList<QList<QVariant>> metiersGeneres()
+const QStringList& champs()
 {
-    QList<QList<QVariant>> rows;
-    QString description;
-    for (int i = 0; i < NombreMetiers; ++i) {
-        const QString titre = QString(QChar(Initiales[i % 26])) + u"METIER NUMERO %1"_qs.arg(i);
-        description = u"Description du métier %1 : il travaille en équipe, avec soin et méthode. "_qs.arg(i).repeated(3);
-        // The codes the benchmark searches (the first of each vocabulary) occur in one row in 30, so
-        // that every list stays under its limit of 401 jobs and each opening scans the whole table.
-        auto code = [i](const QStringList& codes, int k) {
-            if (k == 0 && i % 30 == 0)
-                return QVariant(codes[0]);
-            return QVariant(codes[1 + (i * 7 + k * 5) % (codes.size() - 1)]);
-        };
-        rows << testing::metier(titre,
-            { { u"Commentaires"_qs, description }, { u"Etudes"_qs, u"CAP, BAC pro, BTS."_qs },
-                { u"Numéro kiosque"_qs, QString::number(i % 18 + 1) }, { u"Kiosque"_qs, u"Kiosque"_qs },
-                { u"Niveau1"_qs, code(CodesNiveau, 0) }, { u"Niveau2"_qs, i % 3 ? code(CodesNiveau, 1) : QVariant() },
-                { u"Niveau3"_qs, i % 5 ? QVariant() : code(CodesNiveau, 2) },
-                { u"QuestInt1"_qs, code(CodesInteret, 0) }, { u"QuestInt2"_qs, code(CodesInteret, 1) },
-                { u"Interet1"_qs, code(CodesActivite, 0) }, { u"Interet2"_qs, code(CodesActivite, 1) },
-                { u"Interet3"_qs, i % 2 ? code(CodesActivite, 2) : QVariant() },
-                { u"Interet4"_qs, i % 4 ? QVariant() : code(CodesActivite, 3) },
-                { u"Secteur1"_qs, code(CodesSecteur, 0) }, { u"Secteur2"_qs, code(CodesSecteur, 1) } });
-    }
-    return rows;
+    static const QStringList tous = bench::champsMetiers();
+    return tous;
 }
 
-/// The bare scan: every row, reading the given fields by name.
-int scanNu(db::Recordset& rs, const QStringList& champs)
+void plancher() { bench::scanLibmdb(QFile::encodeName(db::DatabaseFileName), "Metiers", champs()); }
+
+/// The access layer's full scan: every field of every row, by name.
+qint64 scanComplet()
 {
-    int lus = 0;
+    qint64 caracteres = 0;
+    db::Connection c;
+    db::Recordset rs(c, u"Metiers"_qs);
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        for (const QString& champ : champs)
-            lus += rs.value(champ).isNull() ? 0 : 1;
-    return lus;
+        for (const QString& f : champs())
+            caracteres += rs.text(f).size();
+    return caracteres;
 }
 
-/// The bare scan of a letter: the title of every row, and the fields of a job's record for the
-/// rows whose title begins with the letter (at most 401 of them), as the letter index reads them.
-int scanLettre(db::Recordset& rs, QChar initiale)
+/// The criterion of mode 1 to 4: the code searched, found in one row in 300.
+void choisirMode(int mode)
 {
-    static const QStringList fiche { u"Commentaires"_qs, u"Etudes"_qs, u"Numéro kiosque"_qs, u"Niveau1"_qs, u"Niveau2"_qs };
-    int lus = 0, listes = 0;
-    for (rs.moveFirst(); !rs.eof() && listes < MaxMetiers; rs.moveNext()) {
-        const QVariant titre = rs.value(u"Intitule"_qs);
-        if (titre.isNull() || !titre.toString().startsWith(initiale))
-            continue;
-        ++listes;
-        for (const QString& champ : fiche)
-            lus += rs.value(champ).isNull() ? 0 : 1;
+    const QStringList codes { bench::CodesInteret[0], bench::CodesActivite[0], bench::CodesSecteur[0],
+        bench::CodesNiveau[0] };
+    MODEDC::TypeRecherche = short(mode);
+    MODEDC::CodeRecherche = codes[mode - 1];
+    MODEDC::TitreListe = codes[mode - 1];
+}
+
+/// Loads the font database and the screens' fonts, which the start-up benchmark measures: a cold run
+/// here is the first reading of the file in a fresh process, not the first text drawn.
+void chargerPolices()
+{
+    QGroupBox cadre(u"Clique sur le métier choisi"_qs);
+    cadre.setFont(orvik::font(u"Arial"_qs, 9.75, true, true));
+    cadre.sizeHint();
+    QLabel etiquette(u"Retour"_qs);
+    etiquette.setFont(orvik::font(u"MS Sans Serif"_qs, 8.25, true));
+    etiquette.sizeHint();
+}
+
+/// A child run: one cold measure on BASEORVIK.MDB in the current folder.
+int enfant(const QStringList& quoi)
+{
+    chargerPolices();
+    FakePlatform platform;
+    if (quoi[0] == u"plancher")
+        return bench::mesurerEtImprimer(plancher);
+    if (quoi[0] == u"scan")
+        return bench::mesurerEtImprimer(scanComplet);
+    if (quoi[0] == u"lettres")
+        return bench::mesurerEtImprimer([&] { FrmChx ecran(platform); });
+    if (quoi[0] == u"liste") {
+        choisirMode(quoi.value(1).toInt());
+        return bench::mesurerEtImprimer([&] { FrmChx2 liste(platform); });
     }
-    return lus;
+    if (quoi[0] == u"clic") {
+        FrmChx ecran(platform);
+        return bench::mesurerEtImprimer([&] { ecran.EtiLettre_Click(0); });
+    }
+    return 2;
 }
 
-void ligne(const char* quoi, double operation, double scan)
+const char* verdict(bool tenu) { return tenu ? "ok" : "OVER"; }
+
+void ligne(const char* quoi, const bench::Etendue& operation, const bench::Etendue& etalon, const bench::Etendue& r,
+    std::size_t paires, double objectif, double picMo = -1)
 {
-    std::printf("%-34s %9.2f ms   bare scan %9.2f ms   ratio %5.2f\n", quoi, operation, scan, operation / scan);
+    std::printf("  %-24s %9.2f ms  %9.2f ms  %6.2f / %6.2f / %6.2f (%zu)  goal at most %.1f: %-4s", quoi,
+        operation.mediane, etalon.mediane, r.min, r.mediane, r.max, paires, objectif, verdict(r.mediane <= objectif));
+    if (picMo >= 0)
+        std::printf("  peak +%.1f MB", picMo);
+    std::printf("\n");
+}
+
+void froid(const char* quoi, const QStringList& operation, const QStringList& etalon, double objectif)
+{
+    const QStringList prefixe { u"--froid"_qs };
+    const bench::PairesFroides p = bench::froidEnPaires(1, PairesFroides, prefixe + operation, prefixe + etalon);
+    ligne(quoi, bench::PairesFroides::temps(p.a), bench::PairesFroides::temps(p.b), p.ratios(), p.a.size(), objectif,
+        bench::PairesFroides::pics(p.a).mediane / 1024.0);
+}
+
+template <typename A, typename B>
+void chaud(const char* quoi, A&& operation, B&& etalon, double objectif)
+{
+    const bench::Paires p = bench::mesurerEnPaires(Echauffement, PairesChaudes, operation, etalon);
+    malloc_trim(0);
+    const long pic = bench::picDUnTour(operation);
+    ligne(quoi, bench::etendue(p.a), bench::etendue(p.b), p.ratios(), p.a.size(), objectif, pic / 1024.0);
 }
 
 } // namespace
@@ -107,54 +144,54 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     initialiseSuite();
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments.size() >= 2 && arguments[0] == u"--froid")
+        return enfant(arguments.mid(1));
+
     QTemporaryDir dossier;
-    if (!bench::installerBase(dossier, { testing::tableMetiers(metiersGeneres()) }))
+    QString erreur;
+    if (!jet::writeDatabase(dossier.filePath(db::DatabaseFileName), { bench::metiersGeneres(NombreMetiers) }, &erreur)) {
+        std::fprintf(stderr, "cannot write the database: %s\n", qPrintable(erreur));
         return 1;
-    std::printf("Metiers: %d rows; medians of alternating runs (%d for a click, %d for an opening) after %d warm-up runs\n",
-        NombreMetiers, RepetitionsClic, Repetitions, Echauffement);
+    }
+    QDir::setCurrent(dossier.path());
+    std::printf("Melvato on Metiers of %d rows (file %.1f MB). Floor: libmdb's own reading of the table's rows.\n"
+                "Cold: each run in a fresh process, %d pairs alternating after one warm-up pair. Warm: in this\n"
+                "process, %d pairs alternating after %d warm-up runs of each side. Fonts are loaded before each\n"
+                "cold run. Peak: the highest resident memory during the operation above the memory before it\n"
+                "(cold: median; warm: one run).\n",
+        NombreMetiers, QFile(db::DatabaseFileName).size() / 1048576.0, PairesFroides, PairesChaudes, Echauffement);
+    std::printf("  %-24s %12s  %12s  %-28s\n", "", "operation", "yardstick", "ratio min / median / max (pairs)");
+
+    std::printf("cold, against the floor\n");
+    froid("open the letter index", { u"lettres"_qs }, { u"plancher"_qs }, ObjectifEcran);
+    for (int mode = 1; mode <= 4; ++mode)
+        froid(qPrintable(u"open the list, mode %1"_qs.arg(mode)), { u"liste"_qs, QString::number(mode) },
+            { u"plancher"_qs }, ObjectifEcran);
+    froid("first letter click", { u"clic"_qs }, { u"plancher"_qs }, ObjectifClic);
 
     FakePlatform platform;
-    db::Connection connexion;
-    db::Recordset rs(connexion, u"Metiers"_qs);
-    const QString Intitule = u"Intitule"_qs;
-
-    // A letter click rescans the screen's kept recordset; the bare scan reads the same fields of
-    // the same rows for the same letter.
-    {
-        FrmChx ecran(platform);
-        int clics = 0, scans = 0;
-        const auto [clic, scan] = bench::medianesAlternees(Echauffement, RepetitionsClic,
-            [&] { ecran.EtiLettre_Click(clics++ % 21); }, [&] { scanLettre(rs, Lettres[scans++ % 21].at(0)); });
-        std::printf("letter click lists %d jobs\n", ecran.ListMetier->count());
-        ligne("letter click", clic, scan);
-    }
-
-    // Opening the filtered list: its load opens the file and scans it once; the bare scan opens
-    // the file and reads the title and the mode's fields of every row.
-    const QList<QStringList> champs {
-        { u"QuestInt1"_qs, u"QuestInt2"_qs },
-        { u"Interet1"_qs, u"Interet2"_qs, u"Interet3"_qs, u"Interet4"_qs },
-        { u"Secteur1"_qs, u"Secteur2"_qs },
-        { u"Niveau1"_qs, u"Niveau2"_qs, u"Niveau3"_qs },
-    };
-    const QStringList codes { CodesInteret[0], CodesActivite[0], CodesSecteur[0], CodesNiveau[0] };
+    std::printf("warm, against the floor\n");
+    chaud("open the letter index", [&] { FrmChx ecran(platform); }, plancher, ObjectifEcran);
     for (int mode = 1; mode <= 4; ++mode) {
-        MODEDC::TypeRecherche = short(mode);
-        MODEDC::CodeRecherche = codes[mode - 1];
-        MODEDC::TitreListe = codes[mode - 1];
+        choisirMode(mode);
         int listes = 0;
-        const auto [ouverture, scan] = bench::medianesAlternees(Echauffement, Repetitions,
+        chaud(qPrintable(u"open the list, mode %1"_qs.arg(mode)),
             [&] {
                 FrmChx2 liste(platform);
                 listes = liste.ListMetier->count();
             },
-            [&] {
-                db::Connection c;
-                db::Recordset r(c, u"Metiers"_qs);
-                scanNu(r, QStringList { Intitule } + champs[mode - 1]);
-            });
-        std::printf("mode %d (%s) lists %d jobs\n", mode, qPrintable(codes[mode - 1]), listes);
-        ligne(qPrintable(u"open FrmChx2, mode %1"_qs.arg(mode)), ouverture, scan);
+            plancher, ObjectifEcran);
+        std::printf("    (mode %d lists %d jobs)\n", mode, listes);
+    }
+    {
+        FrmChx ecran(platform);
+        int clics = 0;
+        chaud("letter click", [&] { ecran.EtiLettre_Click(clics++ % 21); }, plancher, ObjectifClic);
+        std::printf("    (letter %s lists %d jobs)\n", qPrintable(Lettres[(clics - 1) % 21].toString()),
+            ecran.ListMetier->count());
+        std::printf("warm, against the access layer's full scan (every field of every row)\n");
+        chaud("letter click", [&] { ecran.EtiLettre_Click(clics++ % 21); }, scanComplet, ObjectifClic);
     }
     return 0;
 }

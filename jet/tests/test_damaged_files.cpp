@@ -1,13 +1,13 @@
 // Damaged copies of real database files, made with a fixed seed, must each end in a Failure or
 // read what the undamaged file holds: never a crash, an abort or a hang, never a table with rows
 // lost or gained. Only where the damage fell on the pages that store a table's definition, a row
-// or long values may what was stored there read differently. Each copy is opened and every table
-// scanned in a child process (this same program, run with --scan), so that a crash shows up as a
-// finding instead of ending the test. Then damage aimed at one structure at a time, each with the
-// failure it must give, and reading under a memory limit (a child run with --limited).
-#include "database.h"
-#include "jobfixture.h"
+// or long values may what was stored there read differently. Each copy is opened and every value
+// of every table read in a child process (this same program, run with --scan), so that a crash
+// shows up as a finding instead of ending the test. Then damage aimed at one structure at a time,
+// each with the failure it must give, and reading under a memory limit (a child run with --limited).
+#include "jetwriter.h"
 #include "mdbreader.h"
+#include "testhelpers.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -55,57 +55,41 @@ QByteArray valueText(const QVariant& v)
     }
 }
 
-// Opens BASEORVIK.MDB in the current folder and reads every field of every row of every table
-// (each table is also read ordered by each of its fields). With `dump`, writes what it read to
-// standard output: "T name", "F fields", then "R digest" for each row, table after table.
+const QString DatabaseFileName = QStringLiteral("BASEORVIK.MDB");
+
+// Opens BASEORVIK.MDB in the current folder and reads every field of every row of every table,
+// as a value, as text and as Null or not. With `dump`, writes what it read to standard output:
+// "T name", "F fields", then "R digest" for each row, table after table.
 int scanEverything(bool dump)
 {
-    const QStringList fields { QStringLiteral("Intitule"), QStringLiteral("Commentaires"), QStringLiteral("Rang"),
-        QStringLiteral("Actif"), QStringLiteral("Prix"), QStringLiteral("Quand"), QStringLiteral("Numéro kiosque"),
-        QStringLiteral("Kiosque libellé") };
-    const auto fieldExists = [](db::Recordset& rs, const QString& field) {
-        try {
-            rs.value(field);
-            return true;
-        } catch (const Failure& f) {
-            if (f.number != db::FieldNotFound)
-                throw;
-            return false;
-        }
-    };
     try {
-        db::Connection c;
-        for (const QString& table : c.tableNames()) {
-            db::Recordset rs(c, table);
-            if (dump) {
-                // Every field of every row, from the copy of the file that the connection holds.
-                const db::detail::TableData all = db::detail::MdbReader::open(c.filePath())->read(table);
-                std::printf("T %s\nF %s\n", table.toUtf8().constData(), all.fields.join(u'|').toUtf8().constData());
-                for (int r = 0; r < all.rowCount(); ++r) {
-                    QCryptographicHash row(QCryptographicHash::Md5);
-                    for (int k = 0; k < all.fields.size(); ++k)
-                        row.addData(valueText(all.at(r, k)) + '\0');
-                    std::printf("R %s\n", row.result().toHex().constData());
+        const auto file = jet::MdbReader::open(DatabaseFileName);
+        for (const QString& name : file->tableNames()) {
+            const jet::StoredTable table = file->table(name);
+            const int fields = int(table.fields().size());
+            if (dump)
+                std::printf("T %s\nF %s\n", name.toUtf8().constData(), table.fields().join(u'|').toUtf8().constData());
+            for (int r = 0; r < table.rowCount(); ++r) {
+                const jet::StoredTable::Row row = table.row(r);
+                QCryptographicHash digest(QCryptographicHash::Md5);
+                for (int k = 0; k < fields; ++k) {
+                    const QVariant v = table.value(row, k);
+                    if (table.isNull(row, k) != v.isNull() || (table.isText(k) && table.text(row, k) != v.toString()))
+                        return ScanException; // the three readings of a value disagree
+                    if (dump)
+                        digest.addData(valueText(v) + '\0');
                 }
-            }
-            if (rs.eof())
-                continue;
-            for (const QString& field : fields) {
-                rs.moveFirst();
-                if (!fieldExists(rs, field))
-                    continue;
-                auto ordered = db::Recordset::ordered(c, table, field);
-                for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-                    (void)rs.value(field);
+                if (dump)
+                    std::printf("R %s\n", digest.result().toHex().constData());
             }
         }
         return ScanReadAll;
     } catch (const Failure& f) {
         // A table renamed by the damage is a fair failure too.
         switch (f.number) {
-        case db::DamagedFile: case db::TableNotFound: return ScanFailure;
-        case db::OutOfMemory: return ScanOutOfMemory;
-        case db::FileTooLarge: return ScanTooLarge;
+        case jet::DamagedFile: case jet::TableNotFound: return ScanFailure;
+        case jet::OutOfMemory: return ScanOutOfMemory;
+        case jet::FileTooLarge: return ScanTooLarge;
         default: return ScanOtherFailure;
         }
     } catch (...) {
@@ -711,47 +695,47 @@ private slots:
         QTest::newRow("usage map of another table") << Damager([=](QByteArray& b, const Places& p) {
             const qsizetype other = qsizetype(definition(p.tables[1])) * PageSize + 55;
             put32(b, qsizetype(definition(p.tables[0])) * PageSize + 55, at32(b, other));
-        }) << int(db::DamagedFile);
+        }) << int(jet::DamagedFile);
         QTest::newRow("listed page without its type") << Damager([](QByteArray& b, const Places& p) {
             b[qsizetype(p.tables[0].dataPages[1]) * PageSize] = '\0';
-        }) << int(db::DamagedFile);
+        }) << int(jet::DamagedFile);
         QTest::newRow("listed page owned by another table") << Damager([=](QByteArray& b, const Places& p) {
             put32(b, qsizetype(p.tables[0].dataPages[1]) * PageSize + 4, quint32(definition(p.tables[2])));
-        }) << int(db::DamagedFile);
+        }) << int(jet::DamagedFile);
         QTest::newRow("listed page with 16 zero bytes at its start") << Damager([](QByteArray& b, const Places& p) {
             b.replace(qsizetype(p.tables[0].dataPages[1]) * PageSize, 16, QByteArray(16, '\0'));
-        }) << int(db::DamagedFile);
+        }) << int(jet::DamagedFile);
         QTest::newRow("page lost by the usage map, not free") << Damager([](QByteArray& b, const Places& p) {
             const TablePlaces& t = p.tables[0];
             const int bit = t.dataPages[1] - t.firstMapped;
             b[t.usageMap + 5 + bit / 8] = char(b[t.usageMap + 5 + bit / 8] & ~(1 << (bit % 8)));
-        }) << int(db::DamagedFile);
+        }) << int(jet::DamagedFile);
         QTest::newRow("catalog entry on another table's definition") << Damager([=](QByteArray& b, const Places& p) {
             put32(b, p.tables[1].catalogId, quint32(definition(p.tables[0])));
-        }) << int(db::DamagedFile);
+        }) << int(jet::DamagedFile);
         QTest::newRow("catalog entry on the catalog's definition") << Damager([=](QByteArray& b, const Places& p) {
             put32(b, p.tables[1].catalogId, 2);
-        }) << int(db::DamagedFile);
+        }) << int(jet::DamagedFile);
         QTest::newRow("moved row pointing at another moved row's pointer") << Damager([=](QByteArray& b, const Places& p) {
             put32(b, p.tables[0].movedPointers[0], p.tables[0].movedRows[1]);
-        }) << int(db::DamagedFile);
+        }) << int(jet::DamagedFile);
         QTest::newRow("moved row pointing at a row deleted the Access way") << Damager([=](QByteArray& b, const Places& p) {
             put32(b, p.tables[0].movedPointers[0], p.tables[0].deletedRows[3]);
-        }) << int(db::DamagedFile);
+        }) << int(jet::DamagedFile);
         QTest::newRow("moved row pointing outside the file") << Damager([=](QByteArray& b, const Places& p) {
             put32(b, p.tables[0].movedPointers[0], quint32(b.size() / PageSize + 3) << 8);
-        }) << int(db::DamagedFile);
+        }) << int(jet::DamagedFile);
         QTest::newRow("live row flagged deleted the Access way, its bytes kept") << Damager([=](QByteArray& b, const Places& p) {
             const qsizetype at = qsizetype(p.tables[0].dataPages[1]) * PageSize + 14 + 2 * 3;
             put16(b, at, at16(b, at) | 0xc000);
-        }) << int(db::DamagedFile);
+        }) << int(jet::DamagedFile);
         QTest::newRow("page's row count lowered by one") << Damager([=](QByteArray& b, const Places& p) {
             const qsizetype at = qsizetype(p.tables[0].dataPages[1]) * PageSize + 12;
             put16(b, at, at16(b, at) - 1);
-        }) << int(db::DamagedFile);
+        }) << int(jet::DamagedFile);
         QTest::newRow("deleted row whose offset leaves its page") << Damager([=](QByteArray& b, const Places& p) {
             put16(b, offset(p.tables[0].deletedRows[3]), 0xdfff);
-        }) << int(db::DamagedFile);
+        }) << int(jet::DamagedFile);
     }
     void aimedDamage()
     {
@@ -759,19 +743,19 @@ private slots:
         QFETCH(int, number);
         QTemporaryDir dir;
         const QList<jet::Table> tables = editedTables();
-        QByteArray bytes = writtenFile(dir.filePath(db::DatabaseFileName), tables);
+        QByteArray bytes = writtenFile(dir.filePath(DatabaseFileName), tables);
         const Places places = placesOf(bytes, int(tables.size()));
         QVERIFY(places.tables[0].dataPages.size() >= 2 && places.tables[0].movedRows.size() >= 2
             && places.tables[0].deletedRows.size() >= 4);
         damage(bytes, places);
-        QFile f(dir.filePath(db::DatabaseFileName));
+        QFile f(dir.filePath(DatabaseFileName));
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
         f.close();
         const testing::DossierCourant folder(dir.path());
         QCOMPARE(failureNumber([] {
-            db::Connection c;
-            for (const QString& table : c.tableNames())
-                db::Recordset(c, table);
+            const auto file = jet::MdbReader::open(DatabaseFileName);
+            for (const QString& table : file->tableNames())
+                file->table(table);
         }),
             number);
     }
@@ -779,7 +763,7 @@ private slots:
     // Memory running out anywhere while a file is read gives the suite's message, never an abort.
     // Children read a file of some 8 MB with their memory limited to what they hold at the start
     // and more and more beyond that, so that it runs out at every stage: reading the file, checking
-    // it, opening it with libmdb, taking snapshots of its tables; up to enough to read it all.
+    // it, opening it with libmdb, reading the values of its tables; up to enough to read it all.
     void memoryRunsOut()
     {
         QTemporaryDir dir;
@@ -788,7 +772,7 @@ private slots:
         for (int r = 600; r < 12000; ++r)
             jobs.rows.append({ QStringLiteral("Métier n° %1").arg(r), QStringLiteral("Commentaire moyen n° %1. ").arg(r).repeated(r % 40),
                 r, r % 2 == 0, r * 0.5, QDateTime(QDate(2001, 1, 1).addDays(r % 5000), QTime(r % 24, 0)) });
-        const qsizetype size = writtenFile(dir.filePath(db::DatabaseFileName), tables).size();
+        const qsizetype size = writtenFile(dir.filePath(DatabaseFileName), tables).size();
         QList<int> allowedMb;
         for (int mb = 0; mb <= 64; mb += 2)
             allowedMb.append(mb);

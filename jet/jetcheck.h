@@ -1,7 +1,8 @@
-// A structural check of a Jet 4 file, in our own code, before libmdb reads any of it.
+// A structural check of a Jet 4 file, in our own code, before anything else reads any of it.
 // libmdb trusts the file: a damaged page pointer, row offset or length makes it read out of
-// bounds, loop or exit. This check walks everything libmdb will follow when it opens the file,
-// reads the catalog and reads the rows of any table (definition pages and their continuation
+// bounds, loop or exit. This check walks everything libmdb will follow when it opens the file and
+// reads the catalog, and everything the reader follows when it reads the rows of any table
+// (definition pages and their continuation
 // chains, usage maps, data pages and their row offsets, each row's layout against its
 // table's columns, memo pointers and long-value chains, the table property data that the
 // catalog keeps) and refuses what it cannot vouch for. It accepts what Access itself leaves in a
@@ -12,22 +13,42 @@
 // same table definition. Two rules of Access's own files catch damage that would only hide rows:
 // a row deleted the Access way is empty, and a data page's free space is exactly the room between
 // its offset table and its lowest row.
+//
+// What it vouches for it hands to the reader: each table's columns as its definition places them,
+// and where each row the reader reads lies in the file, so that the rows are walked only once.
 #pragma once
+
+#include "jetlayout.h"
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 
-namespace orvik::db::detail {
+#include <vector>
+
+namespace orvik::jet {
+
+/// A row the reader reads: `length` bytes from `at` in the file (a moved row where it now lives).
+struct RowPlace {
+    quint32 at = 0;
+    quint16 length = 0;
+};
+
+/// A table as the check found it: its columns in column-number order, and its rows in reading order.
+struct CheckedTable {
+    QList<ColumnLayout> columns;
+    bool hasVarColumns = false;
+    std::vector<RowPlace> rows;
+};
 
 struct JetCheck {
     bool sound = false;
-    QString problem;         // what was wrong, for the log (not shown to pupils)
-    qint64 longestValue = 0; // stored bytes of the longest text or memo value
+    QString problem;          // what was wrong, for the log (not shown to pupils)
     qint64 propertyBytes = 0; // bytes of table property data that libmdb parses with the catalog
-    QHash<int, qint64> rows; // the rows our reader reads from each table, by definition page
+    QHash<int, CheckedTable> tables; // every table the catalog names, and the catalog, by definition page
 };
 
 JetCheck checkJetFile(const QByteArray& file);
 
-} // namespace orvik::db::detail
+} // namespace orvik::jet

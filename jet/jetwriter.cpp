@@ -21,7 +21,6 @@
 namespace orvik::jet {
 namespace {
 
-using namespace orvik::db::detail; // the layout's numbers and column types, shared with the reader
 
 constexpr int ContinuationHeaderSize = 8;
 constexpr int MaxRowsPerPage = 255; // row numbers are stored in one byte in page/row pointers

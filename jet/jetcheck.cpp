@@ -1,15 +1,12 @@
 #include "jetcheck.h"
 
-#include "jetlayout.h"
-
 #include <QList>
 #include <QSet>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
 
-namespace orvik::db::detail {
+namespace orvik::jet {
 namespace {
 
 constexpr int MaxRowsPerPage = 1000; // libmdb refuses row numbers above this
@@ -21,20 +18,24 @@ constexpr int CatalogPage = 2;
 // is 0, i.e. when the other pages are stored as they are.
 constexpr unsigned char PlainKeyBytes[4] = { 0xfb, 0x8a, 0xbc, 0x4e };
 
-struct ColumnDef {
-    int type = 0;
-    int number = 0; // position of its bit in the null mask
-    int varIndex = 0;
+// What the check of a row asks of one column, worked out once from its layout.
+struct ColumnRule {
+    enum Kind : quint8 { Plain, LongValue, Properties }; // what its value leads to
+    Kind kind = Plain;
     bool fixed = false;
-    int fixedOffset = 0;
+    int number = 0;
+    int ordinal = 0; // a fixed-length column: its fixedOrdinal; a variable-length one: its varIndex
+    int fixedStart = 0;
+    int fixedEnd = 0; // where the room a fixed-length value takes ends (types have a size of their own)
     int size = 0;
-    QString name;
 };
 
 struct TableDef {
     int page = 0;
     int varColumns = 0;
-    QList<ColumnDef> columns; // in column-number order, as libmdb keeps them
+    QList<ColumnLayout> columns; // in column-number order, as libmdb keeps them
+    std::vector<ColumnRule> rules; // the same columns, in the same order
+    int highestNumber = 0;
     quint32 usageMap = 0;
     quint32 freeMap = 0;
 };
@@ -71,16 +72,14 @@ public:
         JetCheck out;
         out.sound = checkHeader() && checkCatalogAndTables();
         out.problem = m_problem;
-        out.longestValue = m_longest;
         out.propertyBytes = m_propertyBytes;
-        out.rows = m_rows;
+        if (out.sound)
+            out.tables = std::move(m_tables);
         return out;
     }
 
 private:
     const unsigned char* page(int n) const { return reinterpret_cast<const unsigned char*>(m_file.constData()) + qsizetype(n) * PageSize; }
-    static quint16 u16(const unsigned char* p) { return qFromLittleEndian<quint16>(p); }
-    static quint32 u32(const unsigned char* p) { return qFromLittleEndian<quint32>(p); }
 
     bool fail(const QString& why)
     {
@@ -208,7 +207,7 @@ private:
             if (!read(s, ColumnEntrySize, &e))
                 return false;
             const auto* c = reinterpret_cast<const unsigned char*>(e.constData());
-            ColumnDef col;
+            ColumnLayout col;
             col.type = c[0];
             col.number = c[5];
             col.varIndex = u16(c + 7);
@@ -220,7 +219,7 @@ private:
             numbers.insert(col.number);
             def->columns.append(col);
         }
-        for (ColumnDef& col : def->columns) {
+        for (ColumnLayout& col : def->columns) {
             if (!read(s, 2, &e))
                 return false;
             const int length = u16(reinterpret_cast<const unsigned char*>(e.constData()));
@@ -228,7 +227,27 @@ private:
                 return false;
             col.name = QString::fromUtf16(reinterpret_cast<const char16_t*>(e.constData()), e.size() / 2);
         }
-        std::sort(def->columns.begin(), def->columns.end(), [](const ColumnDef& a, const ColumnDef& b) { return a.number < b.number; });
+        std::sort(def->columns.begin(), def->columns.end(), [](const ColumnLayout& a, const ColumnLayout& b) { return a.number < b.number; });
+        int fixedBefore = 0;
+        for (ColumnLayout& col : def->columns) {
+            if (col.fixed)
+                col.fixedOrdinal = fixedBefore++;
+            ColumnRule rule;
+            rule.kind = col.type == TypeMemo || col.type == TypeOle ? ColumnRule::LongValue : ColumnRule::Plain;
+            // libmdb takes the table property data from the catalog's LvProp.
+            if (pg == CatalogPage && col.name.compare(QLatin1String("LvProp"), Qt::CaseInsensitive) == 0)
+                rule.kind = ColumnRule::Properties;
+            if (col.type == TypeBool)
+                rule.kind = ColumnRule::Plain; // its value is its bit in the null mask
+            rule.fixed = col.fixed;
+            rule.number = col.number;
+            rule.ordinal = col.fixed ? col.fixedOrdinal : col.varIndex;
+            rule.fixedStart = 2 + col.fixedOffset;
+            rule.fixedEnd = rule.fixedStart + std::max(col.size, naturalSize(col.type, col.size));
+            rule.size = col.size;
+            def->rules.push_back(rule);
+            def->highestNumber = std::max(def->highestNumber, col.number);
+        }
         return true;
     }
 
@@ -283,7 +302,6 @@ private:
         Found f;
         int pg = 0;
         if (header & MemoInline) {
-            m_longest = std::max<qint64>(m_longest, size - MemoHeaderSize);
             if (bytes)
                 bytes->append(reinterpret_cast<const char*>(field) + MemoHeaderSize, size - MemoHeaderSize);
             return true;
@@ -291,7 +309,6 @@ private:
         if (header & MemoOneRow) {
             if (!findPointedRow(u32(field + 4), &f, &pg))
                 return false;
-            m_longest = std::max<qint64>(m_longest, f.length);
             if (bytes)
                 bytes->append(reinterpret_cast<const char*>(page(pg)) + f.start, f.length);
             return true;
@@ -316,7 +333,6 @@ private:
         }
         if (total != length)
             return fail(QStringLiteral("table %1 : valeur longue incomplète").arg(def.page));
-        m_longest = std::max<qint64>(m_longest, length);
         return true;
     }
 
@@ -403,61 +419,47 @@ private:
     }
 
     // One row against its table's columns, the way libmdb cracks it.
+    // Each value's place is worked out as fieldPlace() (jetlayout.h) works it out for the reader,
+    // which reads only rows found sound here.
     bool checkRowContent(const TableDef& def, const unsigned char* pg, Found f)
     {
         const auto bad = [&](const QString& what) { return fail(QStringLiteral("table %1 : ligne invalide (%2)").arg(def.page).arg(what)); };
-        if (f.length < 2)
-            return bad(QStringLiteral("longueur"));
         const unsigned char* row = pg + f.start;
-        const int rowColumns = u16(row);
-        const int maskSize = (rowColumns + 7) / 8;
-        if (f.length < 2 + maskSize)
-            return bad(QStringLiteral("masque"));
-        const unsigned char* mask = row + f.length - maskSize;
-        int rowVar = 0;
-        QList<int> offsets;
-        int varEnd = f.length - maskSize;
-        if (def.varColumns > 0) {
-            if (f.length < 2 + maskSize + 2)
-                return bad(QStringLiteral("colonnes variables"));
-            rowVar = u16(row + f.length - maskSize - 2);
-            if (f.length < maskSize + 2 * rowVar + 6)
-                return bad(QStringLiteral("table des positions"));
-            varEnd = f.length - maskSize - 2 - 2 * (rowVar + 1);
-            for (int i = 0; i <= rowVar; ++i)
-                offsets.append(u16(row + f.length - maskSize - 4 - 2 * i));
-        }
-        if (rowVar > rowColumns)
+        const RowShape shape = rowShape(row, f.length, def.varColumns > 0);
+        if (!shape.ok)
+            return bad(QStringLiteral("longueur, masque ou table des positions"));
+        if (shape.varCount > shape.columns)
             return bad(QStringLiteral("nombre de colonnes"));
-        const int rowFixed = rowColumns - rowVar;
-        int fixedFound = 0;
-        for (const ColumnDef& c : def.columns) {
-            if (c.number / 8 >= maskSize)
-                return bad(QStringLiteral("colonne %1 hors du masque").arg(c.name));
-            const bool present = (mask[c.number / 8] & (1 << (c.number % 8))) != 0;
-            int start = -1, size = 0;
-            if (c.fixed && fixedFound < rowFixed) {
-                ++fixedFound;
-                start = 2 + c.fixedOffset;
+        if (def.highestNumber / 8 >= shape.maskSize) {
+            for (const ColumnLayout& c : def.columns)
+                if (c.number / 8 >= shape.maskSize)
+                    return bad(QStringLiteral("colonne %1 hors du masque").arg(c.name));
+        }
+        const unsigned char* mask = row + f.length - shape.maskSize;
+        const unsigned char* offsets = mask - 4; // the first variable-length value's offset; the others before it
+        const int rowFixed = shape.columns - shape.varCount;
+        for (std::size_t i = 0; i < def.rules.size(); ++i) {
+            const ColumnRule& c = def.rules[i];
+            int start = 0, size = 0;
+            if (c.fixed) {
+                if (c.ordinal >= rowFixed)
+                    continue; // not in this row: Null
+                if (c.fixedEnd > shape.varEnd)
+                    return bad(QStringLiteral("colonne fixe %1").arg(def.columns[qsizetype(i)].name));
+                start = c.fixedStart;
                 size = c.size;
-                if (start + std::max(size, naturalSize(c.type, size)) > varEnd)
-                    return bad(QStringLiteral("colonne fixe %1").arg(c.name));
-            } else if (!c.fixed && c.varIndex < rowVar) {
-                start = offsets[c.varIndex];
-                size = offsets[c.varIndex + 1] - start;
-                if (start < 2 || size < 0 || start + size > varEnd)
-                    return bad(QStringLiteral("colonne variable %1").arg(c.name));
+            } else {
+                if (c.ordinal >= shape.varCount)
+                    continue; // not in this row: Null
+                start = u16(offsets - 2 * c.ordinal);
+                size = u16(offsets - 2 * c.ordinal - 2) - start;
+                if (start < 2 || size < 0 || start + size > shape.varEnd)
+                    return bad(QStringLiteral("colonne variable %1").arg(def.columns[qsizetype(i)].name));
             }
-            if (!present || start < 0 || c.type == TypeBool)
+            if (c.kind == ColumnRule::Plain || !(mask[c.number / 8] & (1 << (c.number % 8))))
                 continue;
-            if (def.page == CatalogPage && c.name.compare(QLatin1String("LvProp"), Qt::CaseInsensitive) == 0) {
-                if (!checkPropertyValue(def, row + start, size))
-                    return false;
-                continue;
-            }
-            if (c.type == TypeText)
-                m_longest = std::max<qint64>(m_longest, size);
-            else if ((c.type == TypeMemo || c.type == TypeOle) && !checkLongValue(def, row + start, size))
+            if (c.kind == ColumnRule::Properties ? !checkPropertyValue(def, row + start, size)
+                                                 : !checkLongValue(def, row + start, size))
                 return false;
         }
         return true;
@@ -513,11 +515,24 @@ private:
             if (!checkRowContent(def, page(where), f))
                 return false;
             if (reading == Reading::Access)
-                ++m_rows[def.page];
+                m_reading->rows.push_back({ quint32(qsizetype(where) * PageSize + f.start), quint16(f.length) });
             if (read)
                 read->append({ where, f });
         }
         return true;
+    }
+
+    // The data pages that name table definition `pg` as their owner, in page order; all of them
+    // are found in one walk over the file's pages.
+    QList<int> dataPagesOf(int pg)
+    {
+        if (!m_dataPagesFound) {
+            for (int p = 1; p < m_pages; ++p)
+                if (page(p)[0] == 0x01)
+                    m_dataPages[u32(page(p) + 4)].append(p);
+            m_dataPagesFound = true;
+        }
+        return m_dataPages.value(quint32(pg));
     }
 
     // Whether a page still holds a row that is not deleted (garbage counts as one).
@@ -560,6 +575,7 @@ private:
             || !findPointedRow(def->freeMap, &freeMap, &freeMapPage))
             return false;
         const auto owned = [&](int p) { return page(p)[0] == 0x01 && u32(page(p) + 4) == quint32(pg); };
+        const QList<int> named = dataPagesOf(pg);
         QList<int> read;
         if (bitmap) {
             // The pages the map lists are the pages read: each must be one of the table's data pages,
@@ -571,27 +587,36 @@ private:
             // A page that names the table but that the map leaves out is read by nobody: Access leaves
             // such old pages behind and lists them as free. One that still holds rows and is not free
             // is a page the map lost.
-            const QSet<int> inMap(mapped.begin(), mapped.end());
-            for (int p = 1; p < m_pages; ++p)
-                if (owned(p) && !inMap.contains(p) && !m_freePages.contains(p) && holdsRows(p))
+            std::vector<bool> inMap(std::size_t(m_pages), false);
+            for (int p : mapped)
+                inMap[std::size_t(p)] = true;
+            for (int p : named)
+                if (!inMap[std::size_t(p)] && !m_freePages.contains(p) && holdsRows(p))
                     return fail(QStringLiteral("définition %1 : la page %2 manque à la table d'occupation").arg(pg).arg(p));
         } else {
             // With a map of another kind libmdb reads every page that names the table.
-            for (int p = 1; p < m_pages; ++p)
-                if (owned(p))
-                    read.append(p);
+            read = named;
         }
+        qsizetype rowSlots = 0;
         for (int p : read) {
             // Access keeps a page's free space exact: the room between the offset table and the
             // lowest row. A row count that lost rows leaves it wrong.
             const unsigned char* data = page(p);
             const int count = u16(data + 12);
+            if (count <= MaxRowsPerPage && DataHeaderSize + 2 * count <= PageSize)
+                rowSlots += count; // (a page with more is refused below)
             int lowest = PageSize;
             for (int r = 0; r < count && DataHeaderSize + 2 * count <= PageSize; ++r)
                 lowest = std::min(lowest, u16(data + DataHeaderSize + 2 * r) & OffsetMask);
             if (u16(data + 2) != lowest - DataHeaderSize - 2 * count)
                 return fail(QStringLiteral("page %1 : place libre %2 au lieu de %3").arg(p).arg(u16(data + 2)).arg(lowest - DataHeaderSize - 2 * count));
         }
+        // What the reader needs of the table: its columns, and its rows as they are read.
+        CheckedTable& checked = m_tables[pg];
+        checked.columns = def->columns;
+        checked.hasVarColumns = def->varColumns > 0;
+        checked.rows.reserve(std::size_t(rowSlots));
+        m_reading = &checked;
         for (int p : read)
             for (Reading reading : readings)
                 if (!checkDataPage(*def, p, reading, reading == Reading::Libmdb ? catalogRows : nullptr))
@@ -608,18 +633,18 @@ private:
         // libmdb reads the catalog itself; our reader reads it too when asked for it by name.
         if (!checkTable(CatalogPage, &catalog, { Reading::Libmdb, Reading::Access }, &rows))
             return false;
-        const auto column = [&](const QString& name) -> const ColumnDef* {
-            for (const ColumnDef& c : catalog.columns)
+        const auto column = [&](const QString& name) -> const ColumnLayout* {
+            for (const ColumnLayout& c : catalog.columns)
                 if (c.name.compare(name, Qt::CaseInsensitive) == 0)
                     return &c;
             return nullptr;
         };
-        const ColumnDef* id = column(QStringLiteral("Id"));
-        const ColumnDef* type = column(QStringLiteral("Type"));
+        const ColumnLayout* id = column(QStringLiteral("Id"));
+        const ColumnLayout* type = column(QStringLiteral("Type"));
         if (!id || !type || id->type != TypeLong || type->type != TypeInt || !id->fixed || !type->fixed)
             return fail(QStringLiteral("catalogue : colonnes Id et Type attendues"));
         // libmdb reads the table properties from this column as a long binary value.
-        const ColumnDef* properties = column(QStringLiteral("LvProp"));
+        const ColumnLayout* properties = column(QStringLiteral("LvProp"));
         if (!properties || properties->type != TypeOle || properties->fixed)
             return fail(QStringLiteral("catalogue : colonne LvProp attendue"));
         QList<int> definitions;
@@ -630,7 +655,7 @@ private:
             // A row too short for the two columns, or with either Null, names no table.
             const int maskSize = (u16(row) + 7) / 8;
             const unsigned char* mask = row + length - maskSize;
-            const auto present = [&](const ColumnDef* c) {
+            const auto present = [&](const ColumnLayout* c) {
                 return 2 + c->fixedOffset + 4 <= length - maskSize && c->number / 8 < maskSize
                     && (mask[c->number / 8] & (1 << (c->number % 8)));
             };
@@ -658,10 +683,12 @@ private:
     const QByteArray& m_file;
     const int m_pages;
     QString m_problem;
-    qint64 m_longest = 0;
     qint64 m_propertyBytes = 0;
-    QHash<int, qint64> m_rows;
+    QHash<int, CheckedTable> m_tables;
+    CheckedTable* m_reading = nullptr; // the table whose rows are being read the Access way
     QSet<int> m_checked;
+    QHash<quint32, QList<int>> m_dataPages; // by owner
+    bool m_dataPagesFound = false;
     QSet<int> m_freePages;
     int m_propertyValues = 0;
 };
@@ -673,4 +700,4 @@ JetCheck checkJetFile(const QByteArray& file)
     return Checker(file).run();
 }
 
-} // namespace orvik::db::detail
+} // namespace orvik::jet
