@@ -199,6 +199,9 @@ struct ChartData {
     Message position; ///< the wrong-position message; none (empty name): a wrong position is a wrong place
     ScoreWords score;
     QStringView blankAfterRestart; ///< what a place shows once blanked by a restart
+    /// The labels and places centre each line on what it shows: the blanks a caption starts
+    /// with stay in its text but do not push its first line aside.
+    bool centreOnVisibleText = false;
 };
 
 } // namespace orvik::chart

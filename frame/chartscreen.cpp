@@ -34,8 +34,12 @@ QFont fontOf(const Font& f)
     return font(f.family.toString(), f.points, f.bold, f.italic);
 }
 
+/// Pixels kept between a bordered label's text and its left and right borders: a caption that
+/// would touch them goes on two lines instead.
+constexpr int BorderPadding = 3;
+
 /// A label dressed with its look: filled or transparent, bordered or not, text centred.
-QLabel* dressed(QWidget* parent, const QString& name, const QRect& where, const Look& look, quint32 text,
+TextLabel* dressed(QWidget* parent, const QString& name, const QRect& where, const Look& look, quint32 text,
     quint32 back)
 {
     auto* label = new TextLabel(parent);
@@ -50,6 +54,8 @@ QLabel* dressed(QWidget* parent, const QString& name, const QRect& where, const 
     } else {
         dressLabel(label, fontOf(look.font), text, back, look.border, Qt::AlignCenter);
     }
+    if (look.border)
+        label->setSidePadding(BorderPadding);
     return label;
 }
 
@@ -193,7 +199,8 @@ ChartScreen::ChartScreen(Platform& platform, const ChartData& data, QWidget* par
         const Job& j = data.jobs[k];
         const Family& f = data.families[size_t(j.family)];
         const Box cell = data.poolGrid.at(double(int(k) % data.perRow), double(int(k) / data.perRow));
-        QLabel* label = dressed(PoolPanel, controlName(f.labels, j.index), pixels(cell), data.jobLook, j.text, j.back);
+        auto* label = dressed(PoolPanel, controlName(f.labels, j.index), pixels(cell), data.jobLook, j.text, j.back);
+        label->setCentreOnVisibleText(data.centreOnVisibleText);
         label->setText(j.caption.toString());
         m_drag->addLabel(label, f.code.toString(), j.index, j.text, j.back);
         m_jobs << Placed { f.labels, j.index, label };
@@ -210,7 +217,8 @@ ChartScreen::ChartScreen(Platform& platform, const ChartData& data, QWidget* par
     }
     for (const Slot& s : data.cases) {
         const Family& f = data.families[size_t(s.family)];
-        QLabel* label = dressed(ChartPanel, controlName(f.places, s.index), pixels(s.place), data.slotLook, s.text, s.back);
+        auto* label = dressed(ChartPanel, controlName(f.places, s.index), pixels(s.place), data.slotLook, s.text, s.back);
+        label->setCentreOnVisibleText(data.centreOnVisibleText);
         m_drag->addPlace(label, f.code.toString(), s.index);
         m_places << Placed { f.places, s.index, label };
     }

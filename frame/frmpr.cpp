@@ -22,7 +22,7 @@ struct PrLook {
     quint32 titleColour;
     std::optional<quint32> titleBack;
     const char16_t* button;
-    int width, height;   // the window
+    int width, height;   // the panel, inside the rim
     int textWidth, textHeight;
 };
 
@@ -42,6 +42,9 @@ const PrLook& lookOf(Program program)
     }
 }
 
+// The window's dark-blue background shows as a rim around the panel, so that the screen stands
+// out from the one it opens over, border or not (pixels).
+constexpr int Rim = 6;
 constexpr int TextLeft = 2520, TitleTop = 240, TitleHeight = 375, TextTop = 720;
 constexpr int ButtonHeight = 450, ButtonBottomMargin = 300;
 constexpr int DrawingLeft = 180, DrawingWidth = 2220, DrawingHeight = 3255; // the drawing's own proportions
@@ -57,12 +60,12 @@ FrmPr::FrmPr(Platform& platform, Program program, const QString& texte, QWidget*
     const PrLook& look = lookOf(program);
     m_bordered = look.bordered;
     setObjectName(QStringLiteral("FrmPr"));
-    setFixedSize(px(look.width), px(look.height));
+    // The panel has the look's size; the rim (and the border) go around it.
+    const int inset = Rim + (m_bordered ? 1 : 0);
+    setFixedSize(px(look.width) + 2 * inset, px(look.height) + 2 * inset);
 
     setBackColour(this, 0xC00000);
 
-    // The panel fills the window, inside the border where there is one.
-    const int inset = m_bordered ? 1 : 0;
     Picture1 = new PictureLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(inset, inset, width() - 2 * inset, height() - 2 * inset);

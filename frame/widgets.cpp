@@ -20,6 +20,18 @@ TextLabel::TextLabel(const QString& text, QWidget* parent)
 {
 }
 
+void TextLabel::setSidePadding(int pixels)
+{
+    m_sidePadding = pixels;
+    update();
+}
+
+void TextLabel::setCentreOnVisibleText(bool on)
+{
+    m_centreOnVisibleText = on;
+    update();
+}
+
 bool TextLabel::showsPlainText() const
 {
     if (text().isEmpty() || !pixmap().isNull() || movie())
@@ -31,7 +43,7 @@ QRect TextLabel::textArea() const
 {
     // The same area a QLabel gives its text: inside the frame and the margin, and the indent
     // on the aligned sides (half an "x" by default when the label has a frame).
-    QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    QRect area = contentsRect().adjusted(margin() + m_sidePadding, margin(), -margin() - m_sidePadding, -margin());
     int inset = indent();
     if (inset < 0 && frameWidth() > 0)
         inset = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
@@ -90,7 +102,15 @@ QList<TextLabel::Line> TextLabel::layoutLines(QTextLayout& layout) const
         const QRectF box(area.left(), top + line.y(), area.width(), line.height());
         const bool more = i == count - 1 && count < layout.lineCount();
         if (!more && line.naturalTextWidth() <= area.width() + 0.5) {
-            lines.append({ shown.mid(line.textStart(), line.textLength()), box, i });
+            QRectF drawn = box;
+            if (m_centreOnVisibleText && horizontal == Qt::AlignHCenter) {
+                // Half the width of the blanks it starts with: the rest of the line in the middle.
+                int blanks = 0;
+                while (blanks < line.textLength() && shown.at(line.textStart() + blanks).isSpace())
+                    ++blanks;
+                drawn.translate(-(line.cursorToX(line.textStart() + blanks) - line.cursorToX(line.textStart())) / 2, 0);
+            }
+            lines.append({ shown.mid(line.textStart(), line.textLength()), drawn, i });
             continue;
         }
         QString rest = more ? shown.mid(line.textStart()) : shown.mid(line.textStart(), line.textLength());

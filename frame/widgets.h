@@ -25,6 +25,14 @@ public:
     /// short ends with "…". Empty when the label shows a picture or rich text.
     QStringList shownLines() const;
 
+    /// Keeps the text this many pixels from the left and right edges of the label's contents
+    /// (inside its border): a text that would come closer wraps, or is cut with "…". The border
+    /// stays where it is.
+    void setSidePadding(int pixels);
+    /// A centred line is centred on what it shows: the blanks at its start, which the text
+    /// keeps, do not push it aside. Off by default.
+    void setCentreOnVisibleText(bool on);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -37,6 +45,9 @@ private:
     bool showsPlainText() const;
     QRect textArea() const;
     QList<Line> layoutLines(QTextLayout& layout) const;
+
+    int m_sidePadding = 0;
+    bool m_centreOnVisibleText = false;
 };
 
 /// A label that reports a left click (labels often serve as buttons on these screens).

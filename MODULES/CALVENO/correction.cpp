@@ -47,6 +47,9 @@ Correction::Correction(Platform& platform, QWidget* parent)
     connect(Commande2, &QPushButton::clicked, this, &Correction::Commande2_Click);
     connect(Commande3, &QPushButton::clicked, this, &Correction::Commande3_Click);
     connect(DesFin, &ClickLabel::clicked, this, &Correction::DesFin_Click);
+    // The pupil reads forwards: the keyboard starts on "Suivant >>", and Enter presses it.
+    Commande1->setDefault(true);
+    Commande1->setFocus();
     Form_Load();
 }
 

@@ -48,7 +48,7 @@ constexpr Job Classes[] = {
 
 // Four columns (general, technological, vocational bac, CAP) and three rows of years, the
 // terminales at the top.
-constexpr Grid G { 180, 1920, 2220, 1320, 1740, 540 };
+constexpr Grid G { 180, 1920, 2205, 1320, 1785, 540 };
 constexpr int Generale = 0, Techno = 1, BacPro = 2, Cap = 3;
 constexpr int Terminale = 0, Premiere = 1, Seconde = 2;
 
@@ -81,18 +81,18 @@ constexpr Box ovale(int colonne, int haut)
 constexpr int AuDessus = G.top - 600;
 
 constexpr Caption Legendes[] = {
-    { u"EtiTop", 0, u"ETUDES SUPERIEURES", { 180, 720, 3960, 360 }, Haut },
-    { u"EtiTop", 1, u"VIE ACTIVE", { 4620, 720, 3960, 360 }, Haut },
+    { u"EtiTop", 0, u"ETUDES SUPERIEURES", { 180, 720, 3990, 360 }, Haut },
+    { u"EtiTop", 1, u"VIE ACTIVE", { 4590, 720, 3990, 360 }, Haut },
     { u"EtiDpl", 0, u"BAC Général", ovale(Generale, AuDessus), Ovale, true },
     { u"EtiDpl", 1, u"BAC Techno", ovale(Techno, AuDessus), Ovale, true },
     { u"EtiDpl", 6, u"  BAC  Pro", ovale(BacPro, AuDessus), Ovale, true },
     // The CAP is taken after its second year: its oval stands at the height of the terminales.
     { u"EtiDpl", 3, u"CAP", ovale(Cap, G.top + 60), Ovale, true },
     { u"EtiDpl", 2, u"BEP", { 5580, 2580, 720, 300 }, { 0xC000C0, NoBack, Arial8, false } },
-    { u"LabVoie", 0, u"VOIE GENERALE ET TECHNOLOGIQUE", { 180, 5580, 3960, 360 }, Voie },
-    { u"LabEtabl", 0, u"Au lycée", { 180, 5940, 3960, 300 }, Lieu },
-    { u"LabVoie", 1, u"VOIE PROFESSIONNELLE", { 4620, 5580, 3960, 360 }, Voie },
-    { u"LabEtabl", 1, u"Au lycée ou par appentissage (au CFA)", { 4620, 5940, 3960, 300 }, Lieu },
+    { u"LabVoie", 0, u"VOIE GENERALE ET TECHNOLOGIQUE", { 180, 5580, 3990, 360 }, Voie },
+    { u"LabEtabl", 0, u"Au lycée", { 180, 5940, 3990, 300 }, Lieu },
+    { u"LabVoie", 1, u"VOIE PROFESSIONNELLE", { 4590, 5580, 3990, 360 }, Voie },
+    { u"LabEtabl", 1, u"Au lycée ou par appentissage (au CFA)", { 4590, 5940, 3990, 300 }, Lieu },
     { u"Eti3ème", -1, u"T R O I S I E M E", { 180, 6540, 8400, 600 }, { 0xFF0000, 0x008080, { u"Arial", 18 }, true } },
 };
 
@@ -151,6 +151,7 @@ constexpr ChartData orga()
     d.score = { u"Aucune erreur !", u"Une seule erreur", u"EXCELLENT", u"TRES HONORABLE !", u"PEUT MIEUX FAIRE !",
         false };
     d.blankAfterRestart = u" ";
+    d.centreOnVisibleText = true;
     return d;
 }
 

@@ -14,12 +14,12 @@ constexpr bool no = false;
 // The five screens share their window, their two panels and their looks (twips, BBGGRR).
 // They fit a screen of 800 by 600 pixels, title bar and borders included.
 constexpr int Largeur = 11850, Hauteur = 8460;
-constexpr Box PlaceReserve { 120, 120, 9630, 1800 };
+constexpr Box PlaceReserve { 120, 120, 9450, 1800 };
 constexpr Box PlaceOrganigramme { 120, 2580, 11610, 5760 };
 
 // The pool: three rows of five or of four labels, centred in the panel.
-constexpr Grid Reserve5 { 150, 120, 1890, 540, 1770, 480 };
-constexpr Grid Reserve4 { 1095, 120, 1890, 540, 1770, 480 };
+constexpr Grid Reserve5 { 90, 120, 1875, 540, 1770, 480 };
+constexpr Grid Reserve4 { 1020, 120, 1875, 540, 1770, 480 };
 // The chart: the head slots in rows 0 and 1, the service boxes in row 2, their slots below.
 constexpr Grid Colonnes5 { 630, 300, 2160, 780, 1860, 480 };
 constexpr Grid Colonnes4 { 1710, 300, 2160, 780, 1860, 480 };
@@ -94,9 +94,10 @@ constexpr ChartData organigramme(QStringView ecran, QStringView reserve, QString
     d.lineColour = 0x400000;
     d.lineWidth = 2;
     d.instruction = instruction;
-    d.erreur = { u"EtiErreur", u"ERREUR", { 9870, 300, 1860, 540 }, { 0x00FFFF, 0x0000FF, { u"Arial", 9.75, true }, false },
+    // Beside the pool, wide enough for "ERREUR de SERVICE" on one line.
+    d.erreur = { u"EtiErreur", u"ERREUR", { 9630, 300, 2160, 540 }, { 0x00FFFF, 0x0000FF, { u"Arial", 9.75, true }, false },
         Area::Window };
-    d.position = { u"EtiErr2", u"La position dans le service est inexacte", { 9870, 900, 1860, 720 },
+    d.position = { u"EtiErr2", u"La position dans le service est inexacte", { 9630, 900, 2160, 720 },
         { 0xFFFFFF, NoBack, { u"MS Sans Serif", 8.25, true }, false }, Area::Window };
     d.score = { u"Aucune erreur !", u"1 seule erreur !", u"EXCELLENT", u"PAS MAL", u"PEUT MIEUX FAIRE !", true };
     return d;

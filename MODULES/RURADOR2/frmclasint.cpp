@@ -70,10 +70,13 @@ FrmClasint::FrmClasint(Platform& platform, interests::DialogueImpression& impres
     styleLabel(Label1, bgr(0x800080), arialGras(13.5, true), Qt::AlignCenter);
     for (int r = 0; r < NombreClasses; ++r) {
         const int haut = 780 + r * 900;
-        EtiPlace[r] = makeLabel(CadClasse, QStringLiteral("EtiPlace_%1").arg(r), QString::number(r + 1), 180, haut, 420, 660);
+        EtiPlace[r] = makeLabel(CadClasse, QStringLiteral("EtiPlace_%1").arg(r), QString::number(r + 1), 120, haut, 420, 660);
         dressLabel(EtiPlace[r], arialGras(12), 0xFFFFFF, 0x800080, true, Qt::AlignCenter);
-        EtiClass[r] = makeLabel(CadClasse, QStringLiteral("EtiClass_%1").arg(r), QString(), 720, haut, 3060, 660);
-        dressLabel(EtiClass[r], arialGras(12), 0x000080, 0xFFFFFF, true, Qt::AlignCenter);
+        // A long title keeps clear of the place's border: it goes on two lines rather than touch it.
+        TextLabel* place = makeLabel(CadClasse, QStringLiteral("EtiClass_%1").arg(r), QString(), 630, haut, 3210, 660);
+        dressLabel(place, arialGras(12), 0x000080, 0xFFFFFF, true, Qt::AlignCenter);
+        place->setSidePadding(6);
+        EtiClass[r] = place;
     }
 
     CmdRecom = makeButton(this, QStringLiteral("CmdRecom"), QStringLiteral("Recommencer"), 240, 6420, 1800, 450);

@@ -79,9 +79,11 @@ FrmInter::FrmInter(Platform& platform, interests::DialogueImpression& impression
         240, 3600, 390);
     styleLabel(EtiTitChoix[0], bgr(0x800080), arialGras(12, true), Qt::AlignLeft | Qt::AlignVCenter);
 
+    // The three places and the message on the pale card of the panel's picture (its top at 750,
+    // its foot at 3390); the buttons, the choice popup and the instructions below the card.
     for (int i = 0; i < NombreChoix; ++i) {
-        const int haut = 900 + i * 720;
-        EtiRang[i] = makeLabel(PicListe, QStringLiteral("EtiRang_%1").arg(i), QString::number(i + 1), 5400, haut, 420, 480);
+        const int haut = 870 + i * 660;
+        EtiRang[i] = makeLabel(PicListe, QStringLiteral("EtiRang_%1").arg(i), QString::number(i + 1), 5400, haut + 30, 420, 480);
         dressLabel(EtiRang[i], arialGras(12), 0xFFFFFF, 0x800080, true, Qt::AlignCenter);
         EtiChoisi[i] = makeLabel(PicListe, QStringLiteral("EtiChoisi_%1").arg(i), QString(), 5940, haut, 3780, 540);
         dressLabel(EtiChoisi[i], arialGras(9.75), 0x0000FF, 0xFFFF00, true, Qt::AlignCenter);
@@ -97,17 +99,17 @@ FrmInter::FrmInter(Platform& platform, interests::DialogueImpression& impression
     Glisser->addTarget(PicListe, QStringLiteral("panneau"), 0);
     Glisser->onDrop = [this](const Drop& drop) { deposer(drop); };
 
-    EtiMess[0] = makeLabel(PicListe, QStringLiteral("EtiMess_0"), QStringLiteral("3 métiers maxi !"), 5940, 3120, 3780, 420);
+    EtiMess[0] = makeLabel(PicListe, QStringLiteral("EtiMess_0"), QStringLiteral("3 métiers maxi !"), 5940, 2850, 3780, 420);
     dressLabel(EtiMess[0], arialGras(12), 0x00FFFF, 0x0000FF, true, Qt::AlignCenter);
 
-    CmdConfirm = makeButton(PicListe, QStringLiteral("CmdConfirm"), QStringLiteral("Confirmer"), 5940, 3660, 1800, 450);
+    CmdConfirm = makeButton(PicListe, QStringLiteral("CmdConfirm"), QStringLiteral("Confirmer"), 5940, 3510, 1800, 450);
     connect(CmdConfirm, &QPushButton::clicked, this, &FrmInter::CmdConfirm_Click);
-    CmdModif = makeButton(PicListe, QStringLiteral("CmdModif"), QStringLiteral("Modifier"), 7920, 3660, 1800, 450);
+    CmdModif = makeButton(PicListe, QStringLiteral("CmdModif"), QStringLiteral("Modifier"), 7920, 3510, 1800, 450);
     connect(CmdModif, &QPushButton::clicked, this, &FrmInter::CmdModif_Click);
 
     // The choice popup: the clicked job, "Selectionner", "Info", "Annuler".
     PicChoix = filledFrame(0x80FFFF, PicListe);
-    place(PicChoix, QStringLiteral("PicChoix"), 5400, 4260, 4320, 1230);
+    place(PicChoix, QStringLiteral("PicChoix"), 5400, 4110, 4320, 1230);
     PicChoix->setFrameShape(QFrame::Box);
     EtiMetier = makeLabel(PicChoix, QStringLiteral("EtiMetier"), QString(), 120, 90, 4080, 600);
     dressLabel(EtiMetier, arialGras(12), 0x00FFFF, 0x0000C0, true, Qt::AlignCenter);
@@ -131,12 +133,12 @@ FrmInter::FrmInter(Platform& platform, interests::DialogueImpression& impression
 
     // The instructions, shown until the first click on the list, the panel or their "OK".
     CadConsi = captionedFrame(QStringLiteral("Consignes"), 0xFFFF00, 0x800000, arialGras(9.75, true), this);
-    place(CadConsi, QStringLiteral("CadConsi"), 5520, 4380, 4320, 2280);
-    DesConsi = placePicture(CadConsi, QStringLiteral("DesConsi"), QStringLiteral("suite/consigne"), 240, 540, 600, 600);
+    place(CadConsi, QStringLiteral("CadConsi"), 5520, 4770, 4320, 1920);
+    DesConsi = placePicture(CadConsi, QStringLiteral("DesConsi"), QStringLiteral("suite/consigne"), 240, 420, 600, 600);
     Etiquette3 = makeLabel(CadConsi, QStringLiteral("Etiquette3"),
-        QStringLiteral("Choisis 3 métiers dans l'ordre de tes préférences"), 960, 420, 3180, 1020);
+        QStringLiteral("Choisis 3 métiers dans l'ordre de tes préférences"), 960, 330, 3180, 780);
     styleLabel(Etiquette3, bgr(0x800000), arialGras(12), Qt::AlignCenter);
-    CmdOKConsi = makeButton(CadConsi, QStringLiteral("CmdOKConsi"), QStringLiteral("OK"), 1560, 1620, 1200, 420);
+    CmdOKConsi = makeButton(CadConsi, QStringLiteral("CmdOKConsi"), QStringLiteral("OK"), 1560, 1320, 1200, 420);
     connect(CmdOKConsi, &QPushButton::clicked, this, &FrmInter::CmdOKConsi_Click);
 
     ajouterStop(9540, 6930, 540);

@@ -54,6 +54,22 @@ private slots:
         QVERIFY(pr.Commande1->geometry().left() < pr.EtiTexte->geometry().left());
         QVERIFY(pr.Commande1->geometry().top() > pr.EtiTexte->geometry().center().y());
 
+        // Its own edge: the dark-blue (C00000) background shows all round the panel, inside
+        // the thin black border where the look has one.
+        pr.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pr));
+        const QImage shown = pr.grab().toImage();
+        const bool bordered = program != Program::Rurador2;
+        const QRect panel = pr.Picture1->geometry();
+        QVERIFY(panel.left() >= 4 && panel.top() >= 4 && pr.width() - 1 - panel.right() >= 4
+            && pr.height() - 1 - panel.bottom() >= 4);
+        const int rim = bordered ? 2 : 1;
+        for (const QPoint at : { QPoint(rim, pr.height() / 2), QPoint(pr.width() / 2, rim),
+                 QPoint(pr.width() - 1 - rim, pr.height() / 2), QPoint(pr.width() / 2, pr.height() - 1 - rim) })
+            QCOMPARE(shown.pixelColor(at), QColor(0, 0, 0xC0));
+        QCOMPARE(shown.pixelColor(0, pr.height() / 2), bordered ? QColor(Qt::black) : QColor(0, 0, 0xC0));
+        pr.hide();
+
         FrmPr rurador2(fake, Program::Rurador2, texte);
         if (program == Program::Ravuzoz) {
             QVERIFY(pr.width() > rurador2.width());

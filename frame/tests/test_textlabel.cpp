@@ -1,6 +1,7 @@
 // The label of texts of any length: long words are broken inside the label, and a text that
 // does not fit says so with "…" instead of being cut silently.
 #include "application.h"
+#include "cuttexts.h"
 #include "units.h"
 #include "widgets.h"
 
@@ -109,6 +110,58 @@ private slots:
     {
         auto l = label(u"Orvik2 Collège\n\nVersion 1.0"_s, QSize(300, 200), true);
         QCOMPARE(l->shownLines(), (QStringList { u"Orvik2 Collège"_s, QString(), u"Version 1.0"_s }));
+    }
+
+    // A side padding keeps the text off the label's border: a caption that would touch it goes
+    // on two lines, and the border stays where it is.
+    void sidePadding()
+    {
+        const QString caption = u"Secrétaire d'intendance"_s;
+        QWidget screen;
+        auto* l = new TextLabel(caption, &screen);
+        l->setObjectName(u"EtiMT(1)"_s);
+        l->setFont(orvik::font(u"MS Sans Serif"_s, 8.25));
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Box);
+        const int width = int(QFontMetricsF(l->font()).horizontalAdvance(caption)) + 2 * l->frameWidth() + 2;
+        l->resize(width, 34);
+        QCOMPARE(l->shownLines().size(), 1);
+        QCOMPARE(textsAgainstBorders(&screen, 3), QStringList { u"EtiMT(1)"_s });
+
+        l->setSidePadding(3);
+        QCOMPARE(l->shownLines(), (QStringList { u"Secrétaire"_s, u"d'intendance"_s }));
+        QCOMPARE(textsAgainstBorders(&screen, 3), QStringList());
+        QCOMPARE(cutTexts(&screen), QStringList());
+        QCOMPARE(l->frameRect(), l->rect());
+    }
+
+    // Centred on what it shows, a line's leading blanks stay in the text but do not push it
+    // aside, on its own line or on the first line of a wrapped caption.
+    void centreOnVisibleText_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("width");
+        QTest::newRow("one line") << u"      1ere ANNEE DE CAP"_s << 200;
+        QTest::newRow("wrapped") << u"  TERMINALE GENERALE"_s << 100;
+        QTest::newRow("wrapped after a word") << u"    2eme ANNEE DE CAP"_s << 110;
+    }
+    void centreOnVisibleText()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, width);
+        TextLabel l(caption);
+        l.setFont(orvik::font(u"Arial"_s, 8.25, true));
+        l.setWordWrap(true);
+        l.setAlignment(Qt::AlignCenter);
+        l.setAutoFillBackground(true);
+        l.resize(width, 36);
+        QVERIFY(inkOffCentre(&l) > 4); // the blanks push the first line right
+
+        l.setCentreOnVisibleText(true);
+        QVERIFY2(inkOffCentre(&l) <= 2, qPrintable(QString::number(inkOffCentre(&l))));
+        QCOMPARE(l.text(), caption);
+        QCOMPARE(l.shownLines().size(), width < 150 ? 2 : 1);
     }
 
     // A label showing a picture or rich text is left to QLabel.

@@ -483,6 +483,25 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ProgramEnded, c.DesFin_Click());
     }
 
+    // The correction opens with the keyboard on "Suivant >>": Enter walks forwards from item 1,
+    // never back to a beep.
+    void correctionAuClavier()
+    {
+        FakePlatform fake;
+        InitQuizz();
+        Resultats.fill(MalRepondu);
+        Correction c(fake);
+        c.show();
+        c.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&c));
+        QCOMPARE(QApplication::focusWidget(), c.Commande1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        QCOMPARE(NumEnonce, short(3));
+        QCOMPARE(c.Cadre1->title(), QStringLiteral(" 3"));
+        QVERIFY(fake.logged(QStringLiteral("beep")).isEmpty());
+    }
+
     // "Voir les Bonnes Réponses" gives way to the correction; "Quitter" ends the program.
     void ecranDuResultat()
     {

@@ -2,6 +2,7 @@
 // as the chart gives them; the drops, the end with 0, 1 and many errors, "Recommencer", the
 // information frame and the ways out; and the drop that once judged a label it did not carry.
 #include "application.h"
+#include "cuttexts.h"
 #include "dragdriver.h"
 #include "fakeplatform.h"
 #include "frmintro.h"
@@ -268,6 +269,26 @@ private slots:
         QCOMPARE(p.ecran.NbPlaces(), 10);
         for (const Classe& c : Reserve)
             QCOMPARE(p.ecran.slot(QString::fromLatin1(c.box), c.index)->text(), c.caption);
+    }
+
+    // Every caption whole, off its label's border and in its label's middle: the classes in the
+    // pool, then on their boxes, the blanks they start with kept in the texts.
+    void captionsSitWell()
+    {
+        Partie p;
+        QVERIFY(QTest::qWaitForWindowExposed(&p.ecran));
+        auto check = [&](bool onBoxes) {
+            QCOMPARE(cutTexts(&p.ecran), QStringList());
+            QCOMPARE(textsAgainstBorders(&p.ecran, 3), QStringList());
+            for (const Classe& c : Reserve) {
+                QLabel* l = onBoxes ? p.ecran.slot(QString::fromLatin1(c.box), c.index) : p.classe(c.labels, c.index);
+                QCOMPARE(l->text(), c.caption);
+                QVERIFY2(inkOffCentre(l) <= 2, qPrintable(l->objectName() + u' ' + QString::number(inkOffCentre(l))));
+            }
+        };
+        check(false);
+        p.completer("EtiSVP");
+        check(true);
     }
 
     // The end with 0, 1 and 12 errors, the last class on either path.

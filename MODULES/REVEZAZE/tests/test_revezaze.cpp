@@ -2,11 +2,13 @@
 // charts give them (captions, families, pool, boxes, order), completed with 0, 1 and many
 // errors, restarted, left by "Suivant", "Continuer", the stop sign and the door.
 #include "application.h"
+#include "cuttexts.h"
 #include "dragdriver.h"
 #include "fakeplatform.h"
 #include "frmchart.h"
 #include "frmintro.h"
 #include "introdriver.h"
+#include "pictures.h"
 #include "revezaze1.h"
 #include "units.h"
 #include "widgets.h"
@@ -595,6 +597,39 @@ private slots:
         postClick(p.ecran->Dessin1);
         settle();
         QCOMPARE(p.fake.logged(u"ask:"_qs).size(), 1);
+    }
+
+    // On every chart the captions are whole and off their labels' borders, in the pool and once
+    // placed; "ERREUR de SERVICE" holds on one line; the stop sign or the door stands whole in
+    // the chart panel, clear of its foot.
+    void everythingInSight_data() { chartsAsLoaded_data(); }
+    void everythingInSight()
+    {
+        QFETCH(QString, ecran);
+        Partie p(ecran);
+        FrmChart& e = *p.ecran;
+        QCOMPARE(cutTexts(&e), QStringList());
+        QCOMPARE(textsAgainstBorders(&e, 3), QStringList());
+        p.completer(0);
+        QCOMPARE(e.NbPlaces(), e.NbMetiers());
+        QCOMPARE(cutTexts(&e), QStringList());
+        QCOMPARE(textsAgainstBorders(&e, 3), QStringList());
+
+        e.EtiErreur->setText(u"ERREUR de SERVICE"_qs);
+        QCOMPARE(static_cast<TextLabel*>(e.EtiErreur)->shownLines(), QStringList { u"ERREUR de SERVICE"_qs });
+        QCOMPARE(static_cast<TextLabel*>(e.EtiErr2)->shownLines().size(), 2);
+        QCOMPARE(static_cast<TextLabel*>(e.EtiErr2)->shownLines().join(u' '), e.EtiErr2->text());
+
+        const QImage drawn = picture(e.Dessin1->pictureName(), e.Dessin1->size()).toImage();
+        int lowest = -1;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (qAlpha(drawn.pixel(x, y)) > 0)
+                    lowest = y;
+        QVERIFY(lowest >= 0);
+        QVERIFY(e.ChartPanel->rect().contains(e.Dessin1->geometry()));
+        QVERIFY2(e.Dessin1->y() + lowest <= e.ChartPanel->height() - 4,
+            qPrintable(QStringLiteral("%1 of %2").arg(e.Dessin1->y() + lowest).arg(e.ChartPanel->height())));
     }
 
     // The stop sign asks first on the four first charts (No changes nothing, Yes ends); on the

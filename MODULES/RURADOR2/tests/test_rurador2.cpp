@@ -2,6 +2,7 @@
 // picks moved and swapped, "3 métiers maxi !", "Info", the result bars on one scale, the professor,
 // the definition popup, the ranking, the recap's dominant interests and job sheet, and the report.
 #include "application.h"
+#include "cuttexts.h"
 #include "database.h"
 #include "dragdriver.h"
 #include "draglayer.h"
@@ -487,6 +488,50 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ProgramEnded, e.DesStop_Click());
     }
 
+    // Whatever shows together on the selection screen stands apart, inside the panel: the
+    // instructions at the start, the buttons of a complete series, the popup after "Modifier",
+    // "3 métiers maxi !" over all of them. The places and the message stand on the pale card of
+    // the panel's picture, the rest off it: nothing straddles its border.
+    void selectionSansChevauchement()
+    {
+        Selection selection(true);
+        FrmInter& e = selection.e;
+        const QRect carte(352, 50, 302, 176); // in the panel, as rurador2/panneau_liste draws it
+        const auto chevauchements = [&] {
+            QList<QWidget*> montres { e.CadConsi, e.EtiMess[0], e.CmdConfirm, e.CmdModif, e.PicChoix, e.EtiTitChoix[0],
+                e.DesPerso[0] };
+            for (int i = 0; i < NombreChoix; ++i)
+                montres << e.EtiRang[i] << e.EtiChoisi[i];
+            montres.removeIf([&](QWidget* w) { return !w->isVisible(); });
+            QStringList fautes;
+            const QRect panneau = e.PicListe->geometry();
+            for (int i = 0; i < montres.size(); ++i) {
+                const QRect a(montres[i]->mapTo(&e, QPoint()), montres[i]->size());
+                if (!panneau.contains(a))
+                    fautes << montres[i]->objectName() + u" hors du panneau"_s;
+                const QRect surCarte = carte.translated(panneau.topLeft());
+                const bool dessus = montres[i]->objectName().startsWith(u"EtiChoisi"_s)
+                    || montres[i]->objectName().startsWith(u"EtiRang"_s) || montres[i] == e.EtiMess[0];
+                if (dessus ? !surCarte.adjusted(4, 4, -4, -4).contains(a) : surCarte.intersects(a))
+                    fautes << montres[i]->objectName() + (dessus ? u" hors de la carte"_s : u" sur la carte"_s);
+                for (int j = i + 1; j < montres.size(); ++j)
+                    if (a.intersects(QRect(montres[j]->mapTo(&e, QPoint()), montres[j]->size())))
+                        fautes << montres[i]->objectName() + u'/' + montres[j]->objectName();
+            }
+            return fautes;
+        };
+        QVERIFY(e.CadConsi->isVisible());
+        QCOMPARE(chevauchements(), QStringList());
+        troisPremiers(e);
+        QVERIFY(e.CmdConfirm->isVisible() && e.CadConsi->isHidden());
+        QCOMPARE(chevauchements(), QStringList());
+        e.CmdModif_Click();
+        cliquer(e, 0);
+        QVERIFY(e.PicChoix->isVisible() && e.CmdConfirm->isVisible());
+        e.EtiMess[0]->show();
+        QCOMPARE(chevauchements(), QStringList());
+    }
+
     // One scale for the whole chart: ÷ 30 while every score is 30 or less, ÷ 40 for every bar as
     // soon as one score is above 30.
     void barres_data()
@@ -672,6 +717,31 @@ private slots:
         c.show();
         c.CmdConfirm_Click(); // hidden until five are ranked, but its handler goes on to the recap
         QCOMPARE(fake.logged(u"modal:"_s), QStringList { u"modal:Frmrecap"_s });
+    }
+
+    // Every job of the ten series, ranked, is shown whole in its place and keeps off the
+    // place's border, in 12 points up to 30 characters and in 9.95 points above.
+    void classementLisible()
+    {
+        ChargerMetiers();
+        FakePlatform fake;
+        testing::ImpressionFactice impression;
+        QPointer<FrmClasint> ecran = new FrmClasint(fake, impression);
+        FrmClasint& c = *ecran;
+        c.show();
+        QStringList fautes;
+        for (int s = 0; s < NombreSeries; ++s)
+            for (int p = 0; p < MetiersParSerie; ++p) {
+                MODINTER::MetierRetenu[0] = Metier(s, p);
+                MODINTER::NbRetenu = 1;
+                c.CmdRecom_Click();
+                c.Liste->setCurrentRow(0);
+                c.CmdOK_Click();
+                if (!cutTexts(&c).isEmpty() || !textsAgainstBorders(&c, 5).isEmpty())
+                    fautes << c.EtiClass[0]->text();
+            }
+        QCOMPARE(fautes, QStringList());
+        delete ecran.data();
     }
 
     // The dominant interests: the three best scores, ties in the order the Part gives.
