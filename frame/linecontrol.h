@@ -6,10 +6,15 @@
 //     Ligne3->setEnds(0, 2160, label->x() * 15, ...);
 //     Ligne3->show();
 //     ... Ligne1->setX2(Ligne1->x2() + 440);             // only one end moves
-// The line lets every click and drop through to what lies under it.
+// The line lets every click and drop through to what lies under it. A line given a router
+// bends where the router says, to go around what it must not cross:
+//     Ligne2->setRouter([this](QPoint from, QPoint to) { return routeAround(from, to, ...); });
 #pragma once
 
+#include <QList>
 #include <QWidget>
+
+#include <functional>
 
 namespace orvik {
 
@@ -26,6 +31,13 @@ public:
     void setX2(int x2) { setEnds(m_x1, m_y1, x2, m_y2); }
     void setY2(int y2) { setEnds(m_x1, m_y1, m_x2, y2); }
 
+    /// Finds the bends between the two ends (twips in, twips out) each time an end moves;
+    /// without one, the line is straight.
+    using Router = std::function<QList<QPoint>(QPoint from, QPoint to)>;
+    void setRouter(Router router);
+    /// The points the line goes through, from its first end to its second, in twips.
+    QList<QPoint> points() const;
+
     int x1() const { return m_x1; }
     int y1() const { return m_y1; }
     int x2() const { return m_x2; }
@@ -38,6 +50,8 @@ private:
     QColor m_colour;
     int m_width;
     int m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
+    Router m_router;
+    QList<QPoint> m_bends;
 };
 
 } // namespace orvik

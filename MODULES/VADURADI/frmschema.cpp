@@ -3,6 +3,7 @@
 #include "dressing.h"
 #include "frmintro.h"
 #include "linecontrol.h"
+#include "lineroute.h"
 #include "pause.h"
 #include "picturequiz.h"
 #include "pictures.h"
@@ -18,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 #include <climits>
 
 namespace orvik::vaduradi {
@@ -33,33 +35,45 @@ constexpr int PanneauLeft = 2280, PanneauTop = 240, PanneauWidth = 8400, Panneau
 constexpr QPoint DepartLigne2 { 120, 5760 }; // the description line starts here
 constexpr QPoint DepartLigne3 { 0, 2160 }; // the answer line: where the job's stub meets the panel
 constexpr int IntervalleMinuterie = 3000; // ms
+// The three frames at the lower left, inside the left column's panel of the background.
+constexpr int CadreLeft = 45, CadreTop = 3360, CadreWidth = 2190, CadreHeight = 4260;
 
 // The three circles: their centres, their radius, their colours (BBGGRR).
 constexpr int Rayon = 780;
 constexpr std::array<QPoint, NbFonctions> Centres { { { 2655, 1875 }, { 5925, 1875 }, { 4200, 5025 } } };
 constexpr std::array<quint32, NbFonctions> CouleursCercles { 0x0040C0, 0x008000, 0x800080 };
 
-// The services' labels: their top left; each is as large as the next.
-constexpr int ServiceWidth = 1560, ServiceHeight = 600;
-constexpr std::array<QPoint, NbServices> PlacesServices { {
-    { 240, 210 },
-    { 1875, 210 },
-    { 240, 1050 },
-    { 240, 1890 },
-    { 240, 2730 },
-    { 1875, 2970 },
-    { 6780, 210 },
-    { 5145, 210 },
-    { 6780, 1050 },
-    { 6780, 1890 },
-    { 6780, 2730 },
-    { 5145, 2970 },
-    { 1800, 3930 },
-    { 1800, 4770 },
-    { 5040, 3930 },
-    { 5040, 4770 },
-    { 3420, 6000 },
+// The services' labels: their top left, their size. Each leaves room around it for the lines:
+// a clear way along its left edge, and the triangle's sides uncovered (the two below the top
+// circles are narrower for that).
+constexpr int ServiceWidth = 1560, ServiceHeight = 660, ServiceEtroit = 1200;
+constexpr std::array<QRect, NbServices> PlacesServices { {
+    { 240, 210, ServiceWidth, ServiceHeight },
+    { 1980, 210, ServiceWidth, ServiceHeight },
+    { 240, 1050, ServiceWidth, ServiceHeight },
+    { 240, 1890, ServiceWidth, ServiceHeight },
+    { 240, 2730, ServiceWidth, ServiceHeight },
+    { 1980, 3120, ServiceEtroit, ServiceHeight },
+    { 6780, 210, ServiceWidth, ServiceHeight },
+    { 5040, 210, ServiceWidth, ServiceHeight },
+    { 6780, 1050, ServiceWidth, ServiceHeight },
+    { 6780, 1890, ServiceWidth, ServiceHeight },
+    { 6780, 2730, ServiceWidth, ServiceHeight },
+    { 5340, 3120, ServiceEtroit, ServiceHeight },
+    { 1800, 3930, ServiceWidth, ServiceHeight },
+    { 1800, 4770, ServiceWidth, ServiceHeight },
+    { 5160, 3930, ServiceWidth, ServiceHeight },
+    { 5160, 4770, ServiceWidth, ServiceHeight },
+    { 3420, 6000, ServiceWidth, ServiceHeight },
 } };
+
+// The title in the middle of the triangle, on two lines, clear of its sides.
+constexpr QRect PlaceCentre { 3525, 2730, 1440, 510 };
+
+// What the description and answer lines keep clear of: the labels by this much, the circles by
+// this much (twips); a bend weighs as much as this length, so that a line keeps to few bends; a
+// line that bends comes to its label straight from the left over this length.
+constexpr int EcartLabels = 60, EcartCercles = 45, PoidsCoude = 300, Arrivee = 75;
 
 // The colours each function gives its services: background and text (BBGGRR).
 struct Couleurs {
@@ -110,7 +124,23 @@ private:
 };
 
 /// Where a line ends on a label: the middle of its left edge, in twips in its parent.
-QPoint milieuGauche(int left, int top, int height) { return { left, top + height / 2 }; }
+QPoint milieuGauche(const QRect& r) { return { r.left(), r.top() + r.height() / 2 }; }
+
+/// A function's label in its circle, in twips in the panel.
+QRect placeFonction(int i) { return { Centres[i].x() - 690, Centres[i].y() - 255, 1380, 510 }; }
+
+/// A widget's place in its parent, in twips.
+QRect enTwips(const QWidget* w)
+{
+    const QRect g = w->geometry();
+    return { g.x() * TwipsPerPixel, g.y() * TwipsPerPixel, g.width() * TwipsPerPixel, g.height() * TwipsPerPixel };
+}
+
+QPolygonF autour(const QRect& r, int ecart)
+{
+    const QRectF a = QRectF(r).adjusted(-ecart, -ecart, ecart, ecart);
+    return QPolygonF({ a.topLeft(), a.topRight(), a.bottomRight(), a.bottomLeft() });
+}
 
 } // namespace
 
@@ -149,7 +179,8 @@ FrmSchema::FrmSchema(Platform& platform, FrmIntro* intro)
         EtiZone[i] = zone;
 
         auto* fonc = new ClickLabel(QString::fromUtf16(LegendesFonctions[i]), Picture1);
-        place(fonc, QStringLiteral("EtiFonc_%1").arg(i), c.x() - 690, c.y() - 255, 1380, 510);
+        const QRect r = placeFonction(i);
+        place(fonc, QStringLiteral("EtiFonc_%1").arg(i), r.x(), r.y(), r.width(), r.height());
         fonc->setTextFormat(Qt::PlainText);
         fonc->setWordWrap(true);
         styleLabel(fonc, Qt::white, arialBold(9.75, true), Qt::AlignCenter);
@@ -160,23 +191,26 @@ FrmSchema::FrmSchema(Platform& platform, FrmIntro* intro)
         connect(fonc, &ClickLabel::clicked, this, [this, i] { EtiFonc_Click(i); });
         EtiFonc[i] = fonc;
     }
-    EtiCentre = makeLabel(
-        Picture1, QStringLiteral("EtiCentre"), QStringLiteral("LA GRANDE ENTREPRISE"), 2970, 2610, 2580, 330);
+    EtiCentre = makeLabel(Picture1, QStringLiteral("EtiCentre"), QStringLiteral("LA GRANDE ENTREPRISE"),
+        PlaceCentre.x(), PlaceCentre.y(), PlaceCentre.width(), PlaceCentre.height());
     dressLabel(EtiCentre, arialBold(9.75), 0x00FFFF, 0x0000FF, true, Qt::AlignCenter);
+    static_cast<TextLabel*>(EtiCentre)->setSidePadding(3);
 
     m_quiz = new PictureQuiz(m_platform, IntervalleMinuterie, this);
     for (int i = 0; i < NbServices; ++i) {
-        const QPoint p = PlacesServices[i];
+        const QRect p = PlacesServices[i];
         auto* service = new ServiceLabel(QString::fromUtf16(Services[i].legende), Picture1);
-        place(service, QStringLiteral("EtiServi_%1").arg(i), p.x(), p.y(), ServiceWidth, ServiceHeight);
+        place(service, QStringLiteral("EtiServi_%1").arg(i), p.x(), p.y(), p.width(), p.height());
         service->setTextFormat(Qt::PlainText);
         const Couleurs& c = CouleursGroupes[Services[i].groupe];
         dressLabel(service, sansSerif(), c.texte, c.fond, true, Qt::AlignCenter);
+        service->setSidePadding(3);
+        service->setCentreOnVisibleText(true);
         service->setMouseTracking(true);
         connect(service, &ClickLabel::clicked, this, [this, i] { EtiServi_Click(i); });
         connect(service, &ServiceLabel::moved, this, [this, i] { EtiServi_MouseMove(i); });
         EtiServi[i] = service;
-        m_quiz->addPlace(i, milieuGauche(p.x(), p.y(), ServiceHeight));
+        m_quiz->addPlace(i, milieuGauche(p));
     }
 
     const QString bulles[2]
@@ -193,6 +227,8 @@ FrmSchema::FrmSchema(Platform& platform, FrmIntro* intro)
     Ligne3 = new LineControl(0x0000FF, 3, Picture1);
     Ligne3->setObjectName(QStringLiteral("Ligne3"));
     Ligne3->setEnds(DepartLigne3.x(), DepartLigne3.y(), DepartLigne3.x(), DepartLigne3.y());
+    for (LineControl* ligne : { Ligne2, Ligne3 })
+        ligne->setRouter([this](QPoint from, QPoint to) { return chemin(from, to); });
 
     // The left of the screen.
     Logo = placePicture(this, QStringLiteral("Logo"), QStringLiteral("suite/logo"), 180, 120, 1920, 576);
@@ -212,28 +248,28 @@ FrmSchema::FrmSchema(Platform& platform, FrmIntro* intro)
     connect(DesStop, &ClickLabel::clicked, this, &FrmSchema::DesStop_Click);
 
     // The three frames at the lower left, in the same place.
-    CadComm = cadre(this, QStringLiteral("CadComm"), 0xE0FFFF, 15, 3360, 2250, 4320);
-    EtiTitre = makeLabel(CadComm, QStringLiteral("EtiTitre"), QString(), 15, 45, 2220, 480);
+    CadComm = cadre(this, QStringLiteral("CadComm"), 0xE0FFFF, CadreLeft, CadreTop, CadreWidth, CadreHeight);
+    EtiTitre = makeLabel(CadComm, QStringLiteral("EtiTitre"), QString(), 0, 45, CadreWidth, 720);
     dressLabel(EtiTitre, arialBold(9.75), 0x00FFFF, 0x0040C0, false, Qt::AlignCenter);
-    EtiComm = makeLabel(CadComm, QStringLiteral("EtiComm"), QString(), 90, 600, 2070, 3120);
+    EtiComm = makeLabel(CadComm, QStringLiteral("EtiComm"), QString(), 90, 810, 2010, 2940);
     styleLabel(EtiComm, Qt::black, sansSerif(), Qt::AlignLeft | Qt::AlignTop);
-    CmdOK = makeButton(CadComm, QStringLiteral("CmdOK"), QStringLiteral("OK"), 705, 3810, 840, 390);
+    CmdOK = makeButton(CadComm, QStringLiteral("CmdOK"), QStringLiteral("OK"), 675, 3810, 840, 390);
     connect(CmdOK, &QPushButton::clicked, this, &FrmSchema::CmdOK_Click);
 
-    CadResult = cadre(this, QStringLiteral("CadResult"), 0xE0FFE0, 15, 3360, 2250, 4320);
-    EtiResult = makeLabel(CadResult, QStringLiteral("EtiResult"), QStringLiteral("EXACT"), 15, 45, 2220, 480);
+    CadResult = cadre(this, QStringLiteral("CadResult"), 0xE0FFE0, CadreLeft, CadreTop, CadreWidth, CadreHeight);
+    EtiResult = makeLabel(CadResult, QStringLiteral("EtiResult"), QStringLiteral("EXACT"), 0, 45, CadreWidth, 480);
     styleLabel(EtiResult, bgr(0x0000FF), arialBold(12), Qt::AlignCenter);
-    EtiCommResult = makeLabel(CadResult, QStringLiteral("EtiCommResult"), QString(), 90, 600, 2070, 3120);
+    EtiCommResult = makeLabel(CadResult, QStringLiteral("EtiCommResult"), QString(), 90, 600, 2010, 3120);
     styleLabel(EtiCommResult, Qt::black, sansSerif(), Qt::AlignLeft | Qt::AlignTop);
-    CmdOKResult = makeButton(CadResult, QStringLiteral("CmdOKResult"), QStringLiteral("OK"), 705, 3810, 840, 390);
+    CmdOKResult = makeButton(CadResult, QStringLiteral("CmdOKResult"), QStringLiteral("OK"), 675, 3810, 840, 390);
     connect(CmdOKResult, &QPushButton::clicked, this, &FrmSchema::CmdOKResult_Click);
 
-    CadScore = cadre(this, QStringLiteral("CadScore"), 0xFFFFC0, 15, 3360, 2250, 2160);
-    EtiScor1 = makeLabel(CadScore, QStringLiteral("EtiScor1"), QString(), 15, 300, 2220, 360);
+    CadScore = cadre(this, QStringLiteral("CadScore"), 0xFFFFC0, CadreLeft, CadreTop, CadreWidth, 2160);
+    EtiScor1 = makeLabel(CadScore, QStringLiteral("EtiScor1"), QString(), 0, 300, CadreWidth, 360);
     styleLabel(EtiScor1, bgr(0x0000C0), arialBold(9.75), Qt::AlignCenter);
-    EtiScor2 = makeLabel(CadScore, QStringLiteral("EtiScor2"), QString(), 15, 840, 2220, 480);
+    EtiScor2 = makeLabel(CadScore, QStringLiteral("EtiScor2"), QString(), 0, 840, CadreWidth, 480);
     styleLabel(EtiScor2, bgr(0xFF0000), arialBold(12, true), Qt::AlignCenter);
-    CmdScor = makeButton(CadScore, QStringLiteral("CmdScor"), QStringLiteral("OK"), 705, 1560, 840, 390);
+    CmdScor = makeButton(CadScore, QStringLiteral("CmdScor"), QStringLiteral("OK"), 675, 1560, 840, 390);
     connect(CmdScor, &QPushButton::clicked, this, &FrmSchema::CmdScor_Click);
 
     m_quiz->setLine(Ligne3);
@@ -282,8 +318,32 @@ void FrmSchema::decrire(const QString& titre, const QString& texte, const QPoint
 
 void FrmSchema::EtiFonc_Click(int i)
 {
-    const QPoint bout = milieuGauche(Centres[i].x() - 690, Centres[i].y() - 255, 510);
+    const QPoint bout = milieuGauche(placeFonction(i));
     decrire(TitreFonction[i], TexteFonction[i], &bout);
+}
+
+QList<QPoint> FrmSchema::chemin(QPoint from, QPoint to) const
+{
+    // Around the labels shown and the circles; the label the line goes to is only not entered
+    // (the line meets its edge), and a function's line goes into its own circle.
+    QList<QPolygonF> obstacles;
+    auto label = [&](const QWidget* w) {
+        const QRect r = enTwips(w);
+        if (w->isVisibleTo(Picture1))
+            obstacles << autour(r, milieuGauche(r) == to ? 0 : EcartLabels);
+    };
+    label(EtiCentre);
+    for (const QLabel* s : EtiServi)
+        label(s);
+    for (int i = 0; i < NbFonctions; ++i) {
+        label(EtiFonc[i]);
+        if (milieuGauche(placeFonction(i)) != to)
+            obstacles << roundObstacle(Centres[i], Rayon + EcartCercles);
+    }
+    if (std::none_of(obstacles.begin(), obstacles.end(), [&](const QPolygonF& o) { return crosses(from, to, o); }))
+        return {}; // straight
+    const QPoint arrivee = to - QPoint(Arrivee, 0);
+    return routeAround(from, arrivee, obstacles, PoidsCoude) << arrivee;
 }
 
 void FrmSchema::EtiZone_Click(int i) { decrire(TitreFonction[i], TexteFonction[i], nullptr); }

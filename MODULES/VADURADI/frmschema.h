@@ -99,6 +99,9 @@ private:
     /// The description box with a function's or a service's title and text; the line drawn
     /// to `lineEnd` when there is one, hidden otherwise.
     void decrire(const QString& titre, const QString& texte, const QPoint* lineEnd);
+    /// The bends of the description or answer line from `from` to `to` (twips in the panel):
+    /// around the labels and circles of the diagram, so that it crosses none.
+    QList<QPoint> chemin(QPoint from, QPoint to) const;
     /// The pointer of a service's label: the icon of its function, or the default.
     void pointeurService(int i, bool propre);
 

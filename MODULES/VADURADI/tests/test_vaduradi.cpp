@@ -1,6 +1,7 @@
 // Vaduradi's company diagram: the descriptions of the functions and services, the ten-job quiz
 // click by click, the verdict bands, the step bubbles, the services' pointers, the ways out.
 #include "application.h"
+#include "cuttexts.h"
 #include "fakeplatform.h"
 #include "frmschema.h"
 #include "linecontrol.h"
@@ -19,6 +20,7 @@
 
 using namespace orvik;
 using namespace orvik::vaduradi;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -572,6 +574,108 @@ private slots:
     }
 
     // The stop picture asks before ending; "Non" leaves everything as it was.
+    // Whatever the diagram shows stands whole and clear, in every step: no text cut short or
+    // against its border, no two labels of the diagram on each other or on the triangle's sides,
+    // the frames inside the left column's panel, and the description or answer line meeting the
+    // label it goes to and crossing no other label or circle.
+    void legible()
+    {
+        Schema d;
+        FrmSchema& f = *d.screen;
+        // The left column's panel of the background, inside its rounded border (pixels).
+        const QRect panneau(QPoint(3, 4), QPoint(148, 509));
+        QStringList fautes;
+        auto verifier = [&](const QString& quand, const LineControl* ligne, const QWidget* cible) {
+            auto faute = [&](const QString& quoi) { fautes << quand + u": "_s + quoi; };
+            if (!cutTexts(&f).isEmpty())
+                faute(u"cut "_s + cutTexts(&f).join(u','));
+            if (!textsAgainstBorders(&f, 3).isEmpty())
+                faute(u"against its border "_s + textsAgainstBorders(&f, 3).join(u','));
+            for (const QFrame* cadre : { f.CadComm, f.CadResult, f.CadScore })
+                if (cadre->isVisible() && !panneau.contains(cadre->geometry()))
+                    faute(cadre->objectName() + u" out of the panel"_s);
+
+            // The diagram's labels and circles (pixels in the panel).
+            QList<const QWidget*> labels { f.EtiCentre };
+            for (const QLabel* service : f.EtiServi)
+                if (service->isVisible())
+                    labels << service;
+            QList<const QWidget*> choses = labels;
+            for (const QWidget* zone : f.EtiZone)
+                choses << zone;
+            for (int a = 0; a < choses.size(); ++a)
+                for (int b = a + 1; b < choses.size(); ++b)
+                    if (choses[a]->geometry().intersects(choses[b]->geometry()))
+                        faute(choses[a]->objectName() + u" on "_s + choses[b]->objectName());
+            auto dansCercle = [&](QPointF p, int i, double marge) {
+                const QRectF c = f.EtiZone[i]->geometry();
+                return QLineF(p, c.center()).length() < c.width() / 2 + marge;
+            };
+            // A line 3 pixels wide keeps this far from what it does not go to (the middle of the line).
+            const double marge = 2.5;
+            auto parcourir = [&](const QList<QPointF>& points, auto&& chaquePoint) {
+                for (int k = 0; k + 1 < points.size(); ++k) {
+                    const QLineF segment(points[k], points[k + 1]);
+                    for (double t = 0; t <= segment.length(); t += 0.5)
+                        chaquePoint(segment.pointAt(t / std::max(segment.length(), 1.0)));
+                }
+            };
+            for (int i = 0; i < NbFonctions; ++i) {
+                const QPointF a = f.EtiZone[i]->geometry().center(),
+                              b = f.EtiZone[(i + 1) % NbFonctions]->geometry().center();
+                parcourir({ a, b }, [&](QPointF p) {
+                    for (const QWidget* l : labels)
+                        if (QRectF(l->geometry()).adjusted(-marge, -marge, marge, marge).contains(p))
+                            faute(l->objectName() + u" on the triangle"_s);
+                });
+            }
+            if (!ligne)
+                return;
+            if (!ligne->isVisible())
+                return faute(ligne->objectName() + u" hidden"_s);
+            QList<QPointF> points;
+            for (QPoint p : ligne->points())
+                points << QPointF(p) / TwipsPerPixel;
+            const QRectF but = cible->geometry();
+            if (points.last() != QPointF(but.left(), but.center().y()))
+                faute(ligne->objectName() + u" does not meet "_s + cible->objectName());
+            QList<const QWidget*> autres = labels;
+            for (const QWidget* fonc : f.EtiFonc)
+                autres << fonc;
+            parcourir(points, [&](QPointF p) {
+                for (const QWidget* l : autres) {
+                    const double m = l == cible ? -0.5 : marge;
+                    if (QRectF(l->geometry()).adjusted(-m, -m, m, m).contains(p))
+                        faute(ligne->objectName() + u" across "_s + l->objectName());
+                }
+                for (int i = 0; i < NbFonctions; ++i)
+                    if (cible != f.EtiFonc[i] && dansCercle(p, i, marge))
+                        faute(ligne->objectName() + u" across circle "_s + QString::number(i));
+            });
+        };
+
+        verifier(u"functions"_s, nullptr, nullptr);
+        for (int i = 0; i < NbFonctions; ++i) {
+            d.click(f.EtiFonc[i]);
+            verifier(f.EtiTitre->text(), f.Ligne2, f.EtiFonc[i]);
+        }
+        d.continuer();
+        for (int i = 0; i < NbServices; ++i) {
+            d.service(i);
+            verifier(f.EtiTitre->text(), f.Ligne2, f.EtiServi[i]);
+        }
+        d.click(f.CmdOK);
+        d.continuer();
+        for (const MetierAttendu& m : Quiz) {
+            d.service(m.service);
+            verifier(s(m.metier), f.Ligne3, f.EtiServi[m.service]);
+            d.click(f.CmdOKResult);
+        }
+        verifier(u"score"_s, nullptr, nullptr);
+        fautes.removeDuplicates();
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
+    }
+
     void stopPicture()
     {
         Schema d;
