@@ -11,7 +11,8 @@ namespace orvik {
 
 /// The bends of the way from `from` to `to` (the two ends left out) that enters no obstacle;
 /// it may run along an obstacle's edge. No bends where the straight line is clear, or where no
-/// way is clear at all. `bendCost` is what each bend weighs, in the points' unit.
+/// way is clear at all. `bendCost` is what each bend weighs, in the points' unit. Obstacles that
+/// only touch leave a way between them: let them overlap to close it.
 QList<QPoint> routeAround(QPoint from, QPoint to, const QList<QPolygonF>& obstacles, double bendCost);
 
 /// Whether the segment from `a` to `b` enters the inside of the convex polygon `obstacle`
