@@ -123,4 +123,29 @@ QString coarseTimers(const QWidget* window)
     return coarse.join(QStringLiteral(", "));
 }
 
+namespace {
+
+QString faultsOf(QWidget* window, const QString& centring)
+{
+    QStringList faults;
+    for (const QString& fault : { centring, unreachableControls(window), coarseTimers(window) })
+        if (!fault.isEmpty())
+            faults << fault;
+    if (faults.isEmpty())
+        return {};
+    return window->objectName() + QStringLiteral(": ") + faults.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+QString openingFaults(QWidget* window)
+{
+    return faultsOf(window, centringError(window));
+}
+
+QString openingFaults(QWidget* window, const QRect& over)
+{
+    return faultsOf(window, centringError(window, over));
+}
+
 } // namespace orvik::testing

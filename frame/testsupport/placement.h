@@ -30,4 +30,11 @@ QString unreachableControls(QWidget* window);
 /// each must be a precise timer. Says which is not, or nothing.
 QString coarseTimers(const QWidget* window);
 
+/// All that a program's screen must hold when it opens in the middle of the screen: centred
+/// (centringError), every control in reach (unreachableControls), precise timers (coarseTimers).
+/// Says what fails, prefixed with the window's name, or nothing.
+QString openingFaults(QWidget* window);
+/// The same for a window that opens in the middle of `over` (the window that opens it).
+QString openingFaults(QWidget* window, const QRect& over);
+
 } // namespace orvik::testing

@@ -36,10 +36,8 @@ private slots:
         QFETCH(Make, make);
         FakePlatform fake;
         std::unique_ptr<QWidget> screen(make(fake));
-        const QString error = testing::centringError(screen.get());
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        const QString unreachable = testing::unreachableControls(screen.get());
-        QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable));
+        const QString faults = testing::openingFaults(screen.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 
     // The two small guidance screens are tool windows without icon; the menu and the method

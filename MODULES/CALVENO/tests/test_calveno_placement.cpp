@@ -27,13 +27,9 @@ private slots:
         Correction correction(fake);
         for (QWidget* screen : { static_cast<QWidget*>(&quiz), static_cast<QWidget*>(&result),
                  static_cast<QWidget*>(&correction) }) {
-            const QString error = testing::centringError(screen);
-            QVERIFY2(error.isEmpty(), qPrintable(screen->objectName() + QStringLiteral(": ") + error));
-            const QString unreachable = testing::unreachableControls(screen);
-            QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable));
+            const QString faults = testing::openingFaults(screen);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults));
         }
-        const QString timers = testing::coarseTimers(&quiz);
-        QVERIFY2(timers.isEmpty(), qPrintable(timers));
     }
 };
 

@@ -19,10 +19,8 @@ private slots:
     {
         FakePlatform platform;
         cursus::FrmOrga chart(platform);
-        const QString error = testing::centringError(&chart);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        const QString unreachable = testing::unreachableControls(&chart);
-        QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable));
+        const QString faults = testing::openingFaults(&chart);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
         // Whole on the screen, title bar and borders included, even on the smallest screen.
         const QWidget* w = &chart;
         QVERIFY2(w->screen()->availableGeometry().contains(w->frameGeometry()),

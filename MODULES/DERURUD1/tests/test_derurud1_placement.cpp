@@ -52,12 +52,8 @@ private slots:
         FakePlatform platform;
         testing::ImpressionFactice impression;
         std::unique_ptr<QWidget> w(ecran(platform, impression));
-        const QString erreur = testing::centringError(w.get());
-        QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
-        const QString injoignable = testing::unreachableControls(w.get());
-        QVERIFY2(injoignable.isEmpty(), qPrintable(injoignable));
-        const QString minuteries = testing::coarseTimers(w.get());
-        QVERIFY2(minuteries.isEmpty(), qPrintable(minuteries));
+        const QString faults = testing::openingFaults(w.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 
     // The job list opens in the middle of the result screen, the sheet in the middle of the list,
@@ -76,20 +72,14 @@ private slots:
         for (const QPoint& deplacement : { QPoint(0, 0), QPoint(-40, 30) }) {
             resultat.move(resultat.pos() + deplacement); // where the pupil may have put it
             FrmMetie liste(platform, &resultat);
-            QString erreur = testing::centringError(&liste, resultat.frameGeometry());
-            QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
-            const QString injoignableListe = testing::unreachableControls(&liste);
-            QVERIFY2(injoignableListe.isEmpty(), qPrintable(injoignableListe));
+            const QString listFaults = testing::openingFaults(&liste, resultat.frameGeometry());
+            QVERIFY2(listFaults.isEmpty(), qPrintable(listFaults));
 
             liste.show();
             QApplication::processEvents();
             frmInfoMetier fiche(platform, &liste);
-            erreur = testing::centringError(&fiche, liste.frameGeometry());
-            QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
-            const QString injoignableFiche = testing::unreachableControls(&fiche);
-            QVERIFY2(injoignableFiche.isEmpty(), qPrintable(injoignableFiche));
-            const QString minuteries = testing::coarseTimers(&fiche);
-            QVERIFY2(minuteries.isEmpty(), qPrintable(minuteries));
+            const QString sheetFaults = testing::openingFaults(&fiche, liste.frameGeometry());
+            QVERIFY2(sheetFaults.isEmpty(), qPrintable(sheetFaults));
             liste.hide();
         }
     }

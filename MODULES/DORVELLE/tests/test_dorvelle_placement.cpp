@@ -27,10 +27,8 @@ private slots:
         testing::BaseTemporaire base({ table });
         FakePlatform fake;
         dorvelle::FrmTest screen(fake);
-        const QString error = testing::centringError(&screen);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        const QString unreachable = testing::unreachableControls(&screen);
-        QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable));
+        const QString faults = testing::openingFaults(&screen);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 };
 

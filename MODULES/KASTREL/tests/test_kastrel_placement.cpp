@@ -48,10 +48,8 @@ private slots:
         testing::DossierCourant dossier(m_dossier);
         FakePlatform platform;
         std::unique_ptr<QWidget> w(ecran(platform));
-        const QString erreur = testing::centringError(w.get());
-        QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
-        const QString injoignable = testing::unreachableControls(w.get());
-        QVERIFY2(injoignable.isEmpty(), qPrintable(injoignable));
+        const QString faults = testing::openingFaults(w.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 
 private:

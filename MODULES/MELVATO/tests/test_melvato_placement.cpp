@@ -48,12 +48,8 @@ private slots:
         testing::BaseTemporaire base({ testing::tableMetiers({ testing::metier(u"PEINTRE"_s) }) });
         FakePlatform platform;
         std::unique_ptr<QWidget> w(ecran(platform));
-        const QString erreur = testing::centringError(w.get());
-        QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
-        const QString injoignable = testing::unreachableControls(w.get());
-        QVERIFY2(injoignable.isEmpty(), qPrintable(injoignable));
-        const QString minuteries = testing::coarseTimers(w.get());
-        QVERIFY2(minuteries.isEmpty(), qPrintable(minuteries));
+        const QString faults = testing::openingFaults(w.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 
     // The acronym index opens in the middle of the list screen that opens it, where that one stands.
@@ -68,10 +64,8 @@ private slots:
         for (const QPoint& deplacement : { QPoint(0, 0), QPoint(-40, 30) }) {
             liste.move(liste.pos() + deplacement); // where the pupil may have put it
             FrmSigles index(platform, &liste);
-            const QString erreur = testing::centringError(&index, liste.frameGeometry());
-            QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
-            const QString injoignable = testing::unreachableControls(&index);
-            QVERIFY2(injoignable.isEmpty(), qPrintable(injoignable));
+            const QString faults = testing::openingFaults(&index, liste.frameGeometry());
+            QVERIFY2(faults.isEmpty(), qPrintable(faults));
         }
     }
 };

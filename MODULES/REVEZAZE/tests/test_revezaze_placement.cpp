@@ -28,10 +28,8 @@ private slots:
         QFETCH(int, numero);
         FakePlatform platform;
         std::unique_ptr<QWidget> chart(new revezaze::FrmChart(platform, numero));
-        const QString error = testing::centringError(chart.get());
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        const QString unreachable = testing::unreachableControls(chart.get());
-        QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable));
+        const QString faults = testing::openingFaults(chart.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
         // Whole on the screen, title bar and borders included, even on the smallest screen.
         const QWidget* w = chart.get();
         QVERIFY2(w->screen()->availableGeometry().contains(w->frameGeometry()),

@@ -60,10 +60,8 @@ private slots:
         FakePlatform platform;
         testing::ImpressionFactice impression;
         std::unique_ptr<QWidget> w(ecran(platform, impression));
-        const QString erreur = testing::centringError(w.get());
-        QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
-        const QString injoignable = testing::unreachableControls(w.get());
-        QVERIFY2(injoignable.isEmpty(), qPrintable(injoignable));
+        const QString faults = testing::openingFaults(w.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 
     // The two help popups open in the middle of the selection screen, whole.
@@ -78,10 +76,8 @@ private slots:
         for (QWidget* aide : { static_cast<QWidget*>(new FrmAide(platform, &selection)),
                  static_cast<QWidget*>(new FrmAidMet(platform, &selection)) }) {
             std::unique_ptr<QWidget> detruite(aide);
-            const QString erreur = testing::centringError(aide, selection.frameGeometry());
-            QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
-            const QString injoignable = testing::unreachableControls(aide);
-            QVERIFY2(injoignable.isEmpty(), qPrintable(injoignable));
+            const QString faults = testing::openingFaults(aide, selection.frameGeometry());
+            QVERIFY2(faults.isEmpty(), qPrintable(faults));
         }
     }
 

@@ -27,10 +27,8 @@ private slots:
         testing::DossierCourant courant(dossier);
         FakePlatform platform;
         Frmsde composeur(platform);
-        const QString erreur = testing::centringError(&composeur);
-        QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
-        const QString injoignable = testing::unreachableControls(&composeur);
-        QVERIFY2(injoignable.isEmpty(), qPrintable(injoignable));
+        const QString faults = testing::openingFaults(&composeur);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 };
 

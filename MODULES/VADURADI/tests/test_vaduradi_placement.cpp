@@ -18,12 +18,8 @@ private slots:
     {
         FakePlatform fake;
         vaduradi::FrmSchema screen(fake);
-        const QString error = testing::centringError(&screen);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        const QString unreachable = testing::unreachableControls(&screen);
-        QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable));
-        const QString timers = testing::coarseTimers(&screen);
-        QVERIFY2(timers.isEmpty(), qPrintable(timers));
+        const QString faults = testing::openingFaults(&screen);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 };
 
