@@ -264,12 +264,15 @@ FrmSchema::FrmSchema(Platform& platform, FrmIntro* intro)
     CmdOKResult = makeButton(CadResult, QStringLiteral("CmdOKResult"), QStringLiteral("OK"), 675, 3810, 840, 390);
     connect(CmdOKResult, &QPushButton::clicked, this, &FrmSchema::CmdOKResult_Click);
 
-    CadScore = cadre(this, QStringLiteral("CadScore"), 0xFFFFC0, CadreLeft, CadreTop, CadreWidth, 2160);
-    EtiScor1 = makeLabel(CadScore, QStringLiteral("EtiScor1"), QString(), 0, 300, CadreWidth, 360);
+    // As tall as the description box, which may still be open beneath it: no piece of that box's
+    // text shows under the verdict. The count, the verdict and "OK" stand in its middle.
+    constexpr int ScoreTop = (CadreHeight - 2160) / 2;
+    CadScore = cadre(this, QStringLiteral("CadScore"), 0xFFFFC0, CadreLeft, CadreTop, CadreWidth, CadreHeight);
+    EtiScor1 = makeLabel(CadScore, QStringLiteral("EtiScor1"), QString(), 0, ScoreTop + 300, CadreWidth, 360);
     styleLabel(EtiScor1, bgr(0x0000C0), arialBold(9.75), Qt::AlignCenter);
-    EtiScor2 = makeLabel(CadScore, QStringLiteral("EtiScor2"), QString(), 0, 840, CadreWidth, 480);
+    EtiScor2 = makeLabel(CadScore, QStringLiteral("EtiScor2"), QString(), 0, ScoreTop + 840, CadreWidth, 480);
     styleLabel(EtiScor2, bgr(0xFF0000), arialBold(12, true), Qt::AlignCenter);
-    CmdScor = makeButton(CadScore, QStringLiteral("CmdScor"), QStringLiteral("OK"), 675, 1560, 840, 390);
+    CmdScor = makeButton(CadScore, QStringLiteral("CmdScor"), QStringLiteral("OK"), 675, ScoreTop + 1560, 840, 390);
     connect(CmdScor, &QPushButton::clicked, this, &FrmSchema::CmdScor_Click);
 
     m_quiz->setLine(Ligne3);

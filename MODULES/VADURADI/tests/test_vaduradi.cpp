@@ -330,6 +330,27 @@ private slots:
         QVERIFY(!d.ligne2());
     }
 
+    // A description left open into the quiz stays open under the score: the score frame covers
+    // the whole box, so no piece of its text shows beneath the verdict.
+    void scoreCoversAnOpenBox()
+    {
+        Schema d;
+        FrmSchema& f = *d.screen;
+        d.continuer();
+        d.service(9);
+        d.continuer();
+        for (int k = 0; k < Quiz.size(); ++k) {
+            d.service(Quiz[k].service);
+            d.click(f.CmdOKResult);
+        }
+        QVERIFY(f.CadComm->isVisible() && f.CadScore->isVisible());
+        QVERIFY(f.CadScore->geometry().contains(f.CadComm->geometry()));
+        QVERIFY(f.children().indexOf(f.CadScore) > f.children().indexOf(f.CadComm));
+        for (QWidget* w : { static_cast<QWidget*>(f.EtiScor1), static_cast<QWidget*>(f.EtiScor2),
+                 static_cast<QWidget*>(f.CmdScor) })
+            QVERIFY2(f.CadScore->rect().contains(w->geometry()), qPrintable(w->objectName()));
+    }
+
     // The quiz, click by click: 'r' the right service, 'w' a wrong one, 'o' the result's "OK",
     // 'z' a circle, 'f' a function's name. After each: the job asked, "EXACT" shown or not, the
     // errors, the beeps.
