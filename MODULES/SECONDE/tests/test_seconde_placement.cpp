@@ -31,18 +31,9 @@ private slots:
         Frmsde composeur(platform);
         const QString faults = testing::openingFaults(&composeur);
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
-    }
 
-    // The empty slots keep their looks (red "?" on the window background) on every screen, the
-    // small ones where the composer opens inside a scroll area included.
-    void casesVidesALOuverture()
-    {
-        const QString dossier = qEnvironmentVariable("ORVIK_PROGRAMS_DIR");
-        if (dossier.isEmpty() || !QFile::exists(dossier + QStringLiteral("/BASEORVIK.MDB")))
-            QSKIP("no sample database built");
-        testing::DossierCourant courant(dossier);
-        FakePlatform platform;
-        Frmsde composeur(platform);
+        // The empty slots keep their looks (red "?" on the window background) on every screen,
+        // the small ones where the composer opens inside a scroll area included.
         composeur.show();
         QVERIFY(QTest::qWaitForWindowExposed(&composeur));
         for (QLabel* caseVide : { composeur.EtiOption[0], composeur.EtiOption[1] }) {
