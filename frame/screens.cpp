@@ -97,6 +97,13 @@ void scrollWithinArea(QWidget* window, const QMargins& frame, const QRect& area)
     content->setFixedSize(full);
     content->setAutoFillBackground(window->autoFillBackground());
     content->setBackgroundRole(window->backgroundRole());
+    // Moving a control re-polishes it and its children under the style sheets of their frames,
+    // which puts back the palettes they had when first polished: the colours a screen gave them
+    // since (an empty slot's looks, say) are kept here and given back after the move.
+    QList<std::pair<QPointer<QWidget>, QPalette>> colours;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (!w->isWindow() && w->testAttribute(Qt::WA_SetPalette))
+            colours.append({ w, w->palette() });
     const QObjectList children = window->children(); // a copy: each move takes a child out of it
     for (QObject* child : children) {
         auto* control = qobject_cast<QWidget*>(child);
@@ -121,6 +128,9 @@ void scrollWithinArea(QWidget* window, const QMargins& frame, const QRect& area)
     window->setFixedSize(full.boundedTo(room));
     scroller->setGeometry(window->rect());
     scroller->show();
+    for (const auto& [w, palette] : colours)
+        if (w)
+            w->setPalette(palette);
 }
 
 /// Keeps a window centred until its first showing is over: places it as it is shown, with

@@ -8,7 +8,9 @@
 #include "jobfixture.h"
 #include "placement.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 
 using namespace orvik;
@@ -29,6 +31,18 @@ private slots:
         Frmsde composeur(platform);
         const QString faults = testing::openingFaults(&composeur);
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
+
+        // The empty slots keep their looks (red "?" on the window background) on every screen,
+        // the small ones where the composer opens inside a scroll area included.
+        composeur.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&composeur));
+        for (QLabel* caseVide : { composeur.EtiOption[0], composeur.EtiOption[1] }) {
+            QCOMPARE(caseVide->text(), QStringLiteral("?"));
+            QCOMPARE(caseVide->palette().color(QPalette::WindowText), QColor(Qt::red));
+            QCOMPARE(caseVide->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Base));
+            const QImage vue = caseVide->grab().toImage();
+            QCOMPARE(vue.pixelColor(vue.width() / 4, vue.height() / 2), QApplication::palette().color(QPalette::Base));
+        }
     }
 };
 
