@@ -4,9 +4,12 @@
 #include "startupprobe.h"
 #include "suitestyle.h"
 
+#include <QApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPushButton>
 #include <QTranslator>
 
 static void initPictures()
@@ -34,12 +37,55 @@ void installQtTranslations()
     qtFrench = translator;
 }
 
+namespace {
+
+/// Enter (the main key or the keypad's) presses the push button that has the keyboard focus, as
+/// Space does. The screens' buttons are not their window's automatic default (a screen names its
+/// own default button where it has one), and Qt gives Enter only to a default button: without
+/// this, Enter on a focused "Suivant" or "OK" would do nothing, while the ring shows it ready.
+class EnterPressesFocusedButton : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto* button = qobject_cast<QPushButton*>(watched);
+        // A default button (or one that becomes it on focus) already takes Enter itself.
+        if (!button || button->autoDefault() || button->isDefault() || !button->hasFocus())
+            return false;
+        if (button->isEnabled() && !key->isAutoRepeat())
+            button->click();
+        return true;
+    }
+};
+
+void installKeyboardRules(QApplication* application)
+{
+    static const QString Name = QStringLiteral("orvik_enterpressesfocusedbutton");
+    if (application->findChild<QObject*>(Name, Qt::FindDirectChildrenOnly))
+        return;
+    auto* rule = new EnterPressesFocusedButton(application);
+    rule->setObjectName(Name);
+    application->installEventFilter(rule);
+}
+
+} // namespace
+
 void initialiseSuite()
 {
     initPictures();
     installQtTranslations();
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
         QApplication::setStyle(new SuiteStyle);
+        installKeyboardRules(application);
+    }
     if (const QPixmap icon = picture(QStringLiteral("suite/icone"), QSize(64, 64)); !icon.isNull())
         QApplication::setWindowIcon(QIcon(icon));
 }

@@ -28,7 +28,7 @@ Failure outOfMemory();
 int runProgram(Platform& platform, const std::function<void()>& startUp);
 
 /// Sets up what every program needs before its first screen, also in tests: Qt's own texts in
-/// French, the suite's style and its icon.
+/// French, the suite's style and its icon, and Enter pressing the focused push button.
 void initialiseSuite();
 
 /// Loads Qt's French translations, so that standard buttons and dialogs speak French.

@@ -1,16 +1,20 @@
 // The suite's style: the button that has the keyboard focus is ringed plainly, from the moment
 // it has the focus, before any key has been pressed; a disabled button shows its caption greyed,
-// whatever colours its screen gave it.
+// whatever colours its screen gave it; Enter presses the focused button, as Space does.
 #include "application.h"
 #include "dressing.h"
 #include "suitestyle.h"
 
+#include <QDialog>
+#include <QKeyEvent>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 #include <functional>
 
 using namespace orvik;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -86,6 +90,55 @@ private slots:
         const int greyed = darkestCaptionPixel(button);
         QVERIFY2(live < 90, qPrintable(QString::number(live)));
         QVERIFY2(greyed > 120, qPrintable(QString::number(greyed)));
+    }
+
+    // Enter on a screen: the focused button is pressed once, whatever key of the two, and only
+    // it; a screen's own default button keeps Enter when the focus is not on a button.
+    void enterPressesFocusedButton_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<QString>("pressed");
+        QTest::newRow("Suivant, Enter") << u"Suivant"_s << int(Qt::Key_Return) << Qt::KeyboardModifiers() << false << u"Suivant"_s;
+        QTest::newRow("Suivant, keypad Enter")
+            << u"Suivant"_s << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << false << u"Suivant"_s;
+        QTest::newRow("Precedent, Enter") << u"Precedent"_s << int(Qt::Key_Return) << Qt::KeyboardModifiers() << false << u"Precedent"_s;
+        QTest::newRow("text box: the default") << u"Saisie"_s << int(Qt::Key_Return) << Qt::KeyboardModifiers() << false << u"OK"_s;
+        QTest::newRow("Ctrl+Enter: nothing") << u"Suivant"_s << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << false << QString();
+        QTest::newRow("Suivant, Enter held: once, on its first press")
+            << u"Suivant"_s << int(Qt::Key_Return) << Qt::KeyboardModifiers() << true << QString();
+    }
+
+    void enterPressesFocusedButton()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, held);
+        QFETCH(QString, pressed);
+        QDialog screen;
+        QStringList log;
+        QPushButton* suivant = makeButton(&screen, u"Suivant"_s, u"Suivant >>"_s, 120, 120, 1500, 400);
+        QPushButton* precedent = makeButton(&screen, u"Precedent"_s, u"<< Précédent"_s, 1800, 120, 1500, 400);
+        QPushButton* ok = makeButton(&screen, u"OK"_s, u"OK"_s, 3600, 120, 900, 400);
+        ok->setDefault(true);
+        auto* saisie = new QLineEdit(&screen);
+        saisie->setGeometry(10, 60, 200, 24);
+        for (QPushButton* b : { suivant, precedent, ok })
+            connect(b, &QPushButton::clicked, &screen, [&log, b] { log << b->objectName(); });
+        screen.resize(400, 120);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        screen.activateWindow();
+        QWidget* target = focus == u"Saisie" ? static_cast<QWidget*>(saisie)
+                                              : (focus == u"Precedent" ? precedent : suivant);
+        target->setFocus();
+        // A key held down sends its repeats after the first press, which was the one to act.
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), held);
+        QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : &screen, &press);
+        QCOMPARE(log.join(u','), pressed);
     }
 };
 
