@@ -30,6 +30,13 @@ void drawRing(QPainter* painter, const QRect& area)
 
 SuiteStyle::SuiteStyle() = default;
 
+int SuiteStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const
+{
+    if (hint == SH_UnderlineShortcut)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 QColor SuiteStyle::focusColour()
 {
     return QColor(0x10, 0x18, 0x40); // near black, dark blue: plain on grey, white and coloured buttons

@@ -9,7 +9,8 @@ namespace orvik {
 /// Space would press (and the check box or option that Space would tick) is ringed in a dark,
 /// thick line, from the moment it has the focus, not only once the keyboard has been used. A
 /// disabled push button shows its caption in the system's greyed text colour, whatever colours
-/// its screen gave it.
+/// its screen gave it. Keyboard shortcuts are not underlined (Alt with the letter still works):
+/// under a bold capital I the line reads as a J ("Jmprimer").
 class SuiteStyle : public QProxyStyle {
 public:
     SuiteStyle();
@@ -18,6 +19,8 @@ public:
         const QWidget* widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+        QStyleHintReturn* returnData = nullptr) const override;
 
     /// The colour of the focus ring.
     static QColor focusColour();

@@ -92,6 +92,24 @@ private slots:
         QVERIFY2(greyed > 120, qPrintable(QString::number(greyed)));
     }
 
+    // "&Imprimer" looks exactly like "Imprimer" (the underline under a bold I read as a J), and
+    // Alt+I still presses it.
+    void shortcutNotUnderlined()
+    {
+        QWidget window;
+        QPushButton* marked = makeButton(&window, u"cmdImprim"_s, u"&Imprimer"_s, 150, 150, 1800, 450);
+        QPushButton* plain = makeButton(&window, u"plain"_s, u"Imprimer"_s, 150, 750, 1800, 450);
+        for (QPushButton* b : { marked, plain })
+            b->setFocusPolicy(Qt::NoFocus); // no focus ring on either
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(marked->grab().toImage(), plain->grab().toImage());
+        QSignalSpy clicks(marked, &QPushButton::clicked);
+        QTest::keyClick(&window, Qt::Key_I, Qt::AltModifier);
+        QTRY_COMPARE(clicks.size(), 1);
+    }
+
     // Enter on a screen: the focused button is pressed once, whatever key of the two, and only
     // it; a screen's own default button keeps Enter when the focus is not on a button.
     void enterPressesFocusedButton_data()
