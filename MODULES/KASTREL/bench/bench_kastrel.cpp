@@ -1,7 +1,9 @@
 // Kastrel's box list built from a table of 201 diplomas (a click on a box: the recordset reopened
-// on the box's table, the scan, the list sorted in French order), in both modes, against the bare
-// scan of the same table through the access layer (the table opened on a kept connection, the same
-// fields of every row read by name), in alternation in the same run. Prints figures; asserts nothing.
+// on the box's table, the scan, the list sorted in French order), in both modes, against the floor:
+// libmdb's own reading of the same table's rows, the same fields, nothing converted (scanlibmdb.h).
+// Then, to tell the access layer's share from the screen's, against the bare scan of the same table
+// through the access layer (the table opened on a kept connection, the same fields of every row read
+// by name). Each in alternation in the same run, cold and warm. Prints figures; asserts nothing.
 #include "application.h"
 #include "basebench.h"
 #include "database.h"
@@ -10,10 +12,12 @@
 #include "jetwriter.h"
 #include "kastrel.h"
 #include "mesure.h"
+#include "scanlibmdb.h"
 #include "sortedlist.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -92,11 +96,16 @@ int main(int argc, char** argv)
         KASTREL::SecteurChoisi = QStringLiteral("TERT");
         KASTREL::TitreListe = TitreBoiteADiplomes.toString();
         FrmListDpl ecran(platform);
+        const bench::Paires plancher = bench::mesurerEnPaires(
+            Echauffement, Paires, [&] { ecran.EtiDpl_Click(2); },
+            [&] { bench::scanLibmdb(QFile::encodeName(db::DatabaseFileName), "DPL_BPRO", Champs); });
+        bench::imprimer(qPrintable(QStringLiteral("box list, mode %1").arg(mode)), "libmdb floor", plancher, Objectif);
         const bench::Paires p = bench::mesurerEnPaires(
             Echauffement, Paires, [&] { ecran.EtiDpl_Click(2); },
             [&] { scanNu(connexion, QStringLiteral("DPL_BPRO")); });
         std::printf("mode %d lists %d diplomas\n", mode, ecran.Liste1->count());
-        bench::imprimer(qPrintable(QStringLiteral("box list, mode %1").arg(mode)), "bare scan", p, Objectif);
+        bench::imprimer(qPrintable(QStringLiteral("box list, mode %1").arg(mode)), "bare scan through the access layer", p,
+            Objectif);
     }
     return 0;
 }

@@ -1,19 +1,23 @@
 // Ravuzoz's composer on the sample database: its load (the database opened, Options2de read in
 // Classement order, the screen built), one list opening (the second exploration list, the longest)
-// and its unload, against the bare scan of the same table (the file opened, the table read in the
-// same order, every field the composer uses read by name on every row), in alternation in the same
-// run. Then the same without the screen: the data work of the load and of the list opening alone
-// (the file opened, the table read in order, the list loaded and its offered rows chosen) against
-// the same bare scan. Prints figures; asserts nothing.
+// and its unload, against the floor: libmdb's own reading of the same table's rows, the fields the
+// composer uses, nothing converted (scanlibmdb.h); and, to tell the access layer's share from the
+// screen's, against the bare scan of the same table through the access layer (the file opened, the
+// table read in the same order, every field the composer uses read by name on every row). Then the
+// same without the screen: the data work of the load and of the list opening alone (the file
+// opened, the table read in order, the list loaded and its offered rows chosen) against the same
+// two yardsticks. Each in alternation in the same run, cold and warm. Prints figures; asserts nothing.
 #include "application.h"
 #include "database.h"
 #include "fakeplatform.h"
 #include "frmsde.h"
 #include "mesure.h"
+#include "scanlibmdb.h"
 #include "widgets.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -42,6 +46,20 @@ int scanNu()
     return lus;
 }
 
+void plancher()
+{
+    bench::scanLibmdb(QFile::encodeName(db::DatabaseFileName), "Options2de", Champs);
+}
+
+/// Measures `operation` against the floor, then against the access layer's bare scan.
+template <typename F>
+void mesurer(const char* quoi, F&& operation)
+{
+    bench::imprimer(quoi, "libmdb floor", bench::mesurerEnPaires(Echauffement, Paires, operation, plancher), Objectif);
+    bench::imprimer(quoi, "bare scan through the access layer",
+        bench::mesurerEnPaires(Echauffement, Paires, operation, [] { scanNu(); }), Objectif);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -59,30 +77,22 @@ int main(int argc, char** argv)
 
     FakePlatform platform;
     int lignes = 0;
-    const bench::Paires p = bench::mesurerEnPaires(
-        Echauffement, Paires,
-        [&] {
-            Frmsde composer(platform);
-            composer.EtiOption_Click(1);
-            lignes = 0;
-            for (const ClickLabel* l : composer.EtiChxOpt2)
-                lignes += l->isHidden() ? 0 : 1;
-        },
-        [&] { scanNu(); });
+    mesurer("composer load, one list opening, unload", [&] {
+        Frmsde composer(platform);
+        composer.EtiOption_Click(1);
+        lignes = 0;
+        for (const ClickLabel* l : composer.EtiChxOpt2)
+            lignes += l->isHidden() ? 0 : 1;
+    });
     std::printf("the second list offers %d teachings\n", lignes);
-    bench::imprimer("composer load, one list opening, unload", "bare scan", p, Objectif);
 
     int offerts = 0;
-    const bench::Paires d = bench::mesurerEnPaires(
-        Echauffement, Paires,
-        [&] {
-            db::Connection connexion(db::DataSource::Relative);
-            auto rs = db::Recordset::ordered(connexion, QStringLiteral("Options2de"), QStringLiteral("Classement"));
-            const QList<LigneOption> lignes = ChargerExploration2(*rs);
-            offerts = int(rangsOfferts(lignes, OffertsExploration2, QStringLiteral(" ")).size());
-        },
-        [&] { scanNu(); });
+    mesurer("data work of the load and the list opening, without the screen", [&] {
+        db::Connection connexion(db::DataSource::Relative);
+        auto rs = db::Recordset::ordered(connexion, QStringLiteral("Options2de"), QStringLiteral("Classement"));
+        const QList<LigneOption> lignes = ChargerExploration2(*rs);
+        offerts = int(rangsOfferts(lignes, OffertsExploration2, QStringLiteral(" ")).size());
+    });
     std::printf("the data alone offer %d teachings\n", offerts);
-    bench::imprimer("data work of the load and the list opening, without the screen", "bare scan", d, Objectif);
     return 0;
 }
