@@ -160,7 +160,6 @@ void FrmTest::Form_Load()
     NbErreurs = 0;
     m_tirage = RandomOrder::draw(m_platform, NbTirables, NbTires);
     m_numMetier = m_tirage.current();
-    m_gauchePointeur = GaucheDuPointeur;
     remettreJauge();
     montrerMetier();
     // The default pointer comes back as the frame's last step of this load (the chain's row).
@@ -176,7 +175,7 @@ void FrmTest::placerPointeur(double haut)
 {
     m_hautPointeur = haut;
     const int h = int(std::lround(haut));
-    DesPointeur->move(px(int(std::lround(m_gauchePointeur))), px(h));
+    DesPointeur->move(DesPointeur->x(), px(h));
     LigJauge->setY1(h + PointeDuPointeur);
     LigJauge->repaint();
     EtiPointeur->move(EtiPointeur->x(), px(h + EcartEtiquette));
@@ -187,7 +186,7 @@ void FrmTest::remettreJauge()
     LigJauge->setY1(HautJaugeDepart);
     LigJauge->repaint();
     m_hautPointeur = HautPointeurDepart;
-    DesPointeur->move(px(int(std::lround(m_gauchePointeur))), px(HautPointeurDepart));
+    DesPointeur->move(DesPointeur->x(), px(HautPointeurDepart));
     DesPointeur->repaint();
     EtiPointeur->move(EtiPointeur->x(), px(HautPointeurDepart + EcartEtiquette));
     EtiPointeur->hide();
@@ -196,7 +195,6 @@ void FrmTest::remettreJauge()
 void FrmTest::DesPointeur_MouseDown(const DragSource& source)
 {
     DesPointeur->hide();
-    m_gauchePointeur = DesPointeur->x() * TwipsPerPixel;
     m_priseY = source.grab.y() * TwipsPerPixel;
     m_drag->setDragIcon(picture(QStringLiteral("dorvelle/pointeur_glisse"), DesPointeur->size()), source.grab);
 }

@@ -59,7 +59,7 @@ public:
     QPushButton* CmdOK;
 
     void Form_Load();
-    /// A drag of the pointer starts: it hides, its left edge and the grab height are kept.
+    /// A drag of the pointer starts: it hides, the grab height is kept.
     void DesPointeur_MouseDown(const DragSource& source);
     /// The drag has ended: in the pointer's frame the pointer moves there, anywhere else a beep.
     void DragDrop(const Drop& drop);
@@ -87,7 +87,6 @@ private:
     RandomOrder m_tirage;
     int m_numMetier = 0;
     double m_hautPointeur = 0;   // twips, in the pointer frame
-    double m_gauchePointeur = 0; // GauchePointeur
     double m_priseY = 0;         // PriseY
 };
 
