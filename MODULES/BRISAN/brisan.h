@@ -16,7 +16,7 @@ inline constexpr int NbQuestions = 10; // rows asked: 0 to 9, each once
 /// The rows of PoBrisan as the screen keeps them.
 struct Diplomes {
     std::array<QString, NbLignes> MetierDpl;
-    std::array<std::array<QString, NbCases + 1>, NbLignes> Diplome; // boxes 0 to 5 are used
+    std::array<std::array<QString, NbCases>, NbLignes> Diplome; // the titles of boxes 0 to 5
     std::array<QString, NbLignes> BonneRep;
     int nbLignes = 0;
 };
