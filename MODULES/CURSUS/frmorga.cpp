@@ -17,8 +17,7 @@ namespace orvik::cursus {
 FrmOrga::FrmOrga(Platform& platform, FrmIntro* intro, QWidget* parent)
     : ChartScreen(platform, Orga, parent)
 {
-    EtiScore = new TextLabel(PoolPanel);
-    place(EtiScore, QStringLiteral("EtiScore"), 240, 2220, 2220, 1500);
+    EtiScore = makeLabel(PoolPanel, QStringLiteral("EtiScore"), QString(), 240, 2220, 2220, 1500);
     dressLabel(EtiScore, orvik::font(QStringLiteral("Arial"), 9.75, true), 0x0000FF, 0xFFFF00, true, Qt::AlignCenter);
 
     CmdRecom = button(this, QStringLiteral("CmdRecom"), QStringLiteral("Recommencer"), 120, 6360, 2700, 420);
@@ -33,10 +32,7 @@ FrmOrga::FrmOrga(Platform& platform, FrmIntro* intro, QWidget* parent)
     FraPlusInfo = captionedFrame(QStringLiteral("Les compléments d'information indispensables"), 0x404040, 0xFFFFFF,
         orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true), this);
     place(FraPlusInfo, QStringLiteral("FraPlusInfo"), 4080, 1680, 6840, 3840);
-    LabPlusInfo = new TextLabel(FraPlusInfo);
-    place(LabPlusInfo, QStringLiteral("LabPlusInfo"), 240, 480, 6360, 2640);
-    LabPlusInfo->setTextFormat(Qt::PlainText);
-    LabPlusInfo->setWordWrap(true);
+    LabPlusInfo = makeLabel(FraPlusInfo, QStringLiteral("LabPlusInfo"), QString(), 240, 480, 6360, 2640);
     styleLabel(LabPlusInfo, bgr(0xFFFFC0), orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true), Qt::AlignCenter);
     CmdOKPlusInfo
         = button(FraPlusInfo, QStringLiteral("CmdOKPlusInfo"), QStringLiteral("OK"), 2760, 3240, 1320, 420);
@@ -68,7 +64,7 @@ void FrmOrga::AfficherScore(int lastFamily)
         DesStop->hide();
     CmdPlusInfo->show();
     EtiScore->setText(displayText(scoreText(lastFamily)));
-    if (NbErreursOrga() > 0)
+    if (NbErreurs() > 0)
         CmdRecom->show();
     CmdQuit->show();
 }

@@ -25,8 +25,7 @@ FrmChart::FrmChart(Platform& platform, int numero, FrmIntro* intro, QWidget* par
     CadScore = filledFrame(0xC0C000, this);
     place(CadScore, QStringLiteral("CadScore"), 3600, 3300, 4800, 2520);
     CadScore->setFrameShape(QFrame::Box);
-    EtiScore = new TextLabel(CadScore);
-    place(EtiScore, QStringLiteral("EtiScore"), 240, 240, 4320, 1320);
+    EtiScore = makeLabel(CadScore, QStringLiteral("EtiScore"), QString(), 240, 240, 4320, 1320);
     dressLabel(EtiScore, orvik::font(QStringLiteral("Arial"), 12, true), 0x00FFFF, 0xFF00FF, true, Qt::AlignCenter);
     CmdRecom = button(CadScore, QStringLiteral("CmdRecom"), QStringLiteral("Recommencer"), 240, 1800, 1800, 420);
     CmdSuite = button(CadScore, QStringLiteral("CmdSuite"),
