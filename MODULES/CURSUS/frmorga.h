@@ -30,8 +30,6 @@ public:
     QPushButton* CmdOKPlusInfo;
     PictureLabel* DesStop;
 
-    int NbErreursOrga() const { return NbErreurs(); }
-
     void CmdRecom_Click();
     void CmdPlusInfo_Click();
     void CmdOKPlusInfo_Click();

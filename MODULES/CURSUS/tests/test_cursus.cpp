@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(backOf(label), bgrToRgb(fond));
         QCOMPARE(p.fake.logged(u"beep"_qs).size(), 1);
         const bool refuse = issue == u"erreur"_qs;
-        QCOMPARE(p.ecran.NbErreursOrga(), refuse ? 1 : 0);
+        QCOMPARE(p.ecran.NbErreurs(), refuse ? 1 : 0);
         QCOMPARE(p.fake.logged(u"show:EtiErreur"_qs).size(), refuse ? 1 : 0);
         QVERIFY2(refuse ? pause >= 1 && pause < 2 : pause < 0.001, qPrintable(QString::number(pause)));
         QVERIFY(p.ecran.EtiErreur->isHidden());
@@ -243,7 +243,7 @@ private slots:
         Partie p;
         p.poser("EtiSVP", 2, nom("EtiVP", 2));
         p.poser("EtiSVP", 3, nom("EtiVP", 2));
-        QCOMPARE(p.ecran.NbErreursOrga(), 1);
+        QCOMPARE(p.ecran.NbErreurs(), 1);
         QCOMPARE(p.ecran.slot(u"EtiVP", 2)->text(), u" SECONDE PROFESSIONNELLE"_qs);
         QVERIFY(p.classe("EtiSVP", 3)->isVisible());
     }
@@ -259,7 +259,7 @@ private slots:
         QVERIFY(p.enCouleurs(Reserve[0]));
         p.poser("EtiSLycee", 3, nom("EtiLycee", 3));
         p.poser("EtiSVP", 1, nom("EtiLycee", 1));
-        QCOMPARE(p.ecran.NbErreursOrga(), 1);
+        QCOMPARE(p.ecran.NbErreurs(), 1);
         QCOMPARE(p.ecran.NbPlaces(), 1);
         QVERIFY(p.ecran.slot(u"EtiLycee", 1)->text().trimmed().isEmpty());
         QVERIFY(p.classe("EtiSVP", 1)->isVisible());
@@ -315,7 +315,7 @@ private slots:
         for (int i = 0; i < errors; ++i)
             p.erreur();
         p.completer(qPrintable(last));
-        QCOMPARE(p.ecran.NbErreursOrga(), errors);
+        QCOMPARE(p.ecran.NbErreurs(), errors);
         QVERIFY(p.ecran.EtiScore->isVisible());
         QCOMPARE(p.ecran.EtiScore->text(), score);
         QVERIFY(p.ecran.CmdQuit->isVisible());
@@ -339,7 +339,7 @@ private slots:
         p.ecran.CmdPlusInfo->click();
         p.ecran.CmdRecom->click();
         QCOMPARE(p.ecran.NbPlaces(), 0);
-        QCOMPARE(p.ecran.NbErreursOrga(), 0);
+        QCOMPARE(p.ecran.NbErreurs(), 0);
         for (const Classe& c : Reserve) {
             QVERIFY(p.classe(c.labels, c.index)->isVisible());
             QVERIFY(p.enCouleurs(c));
