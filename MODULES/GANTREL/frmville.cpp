@@ -71,8 +71,9 @@ FrmVille::FrmVille(Platform& platform, FrmIntro* intro)
     // The map in its blue rectangle, the points on it, then what shows over them.
     Forme1 = filledFrame(0xC00000, this);
     place(Forme1, QStringLiteral("Forme1"), PlanLeft - 60, PlanTop - 60, PlanWidth + 120, PlanHeight + 120);
-    DesPlan = new PictureLabel(this);
-    place(DesPlan, QStringLiteral("DesPlan"), PlanLeft, PlanTop, PlanWidth, PlanHeight);
+    // The map's control takes the map's size; the picture is drawn at its own size in it.
+    DesPlan = placePicture(
+        this, QStringLiteral("DesPlan"), QStringLiteral("gantrel/plan"), PlanLeft, PlanTop, PlanWidth, PlanHeight);
     const QCursor pointeur = viseur();
     for (int i = 0; i < NbPoints; ++i) {
         auto* point = placePicture(this, QStringLiteral("DesPoint_%1").arg(i), QStringLiteral("gantrel/point"),
@@ -124,9 +125,6 @@ void FrmVille::Form_Load()
              static_cast<QWidget*>(DesConsi), static_cast<QWidget*>(EtiPtirat), static_cast<QWidget*>(Ligne1),
              static_cast<QWidget*>(CadScore), static_cast<QWidget*>(PicProf) })
         w->hide();
-    // The map's control takes the map's size; the picture is drawn at its own size in it.
-    DesPlan->resize(px(PlanWidth), px(PlanHeight));
-    DesPlan->setPictureName(QStringLiteral("gantrel/plan"));
     Partie = 1;
     NumItem = 0;
     MODGANT::ChargerBesoins();
