@@ -127,12 +127,17 @@ void Fzform::Form_Load()
     ChargerPersonnages();
     ChargerAnnees();
     OrdrePersos = RandomOrder::draw(m_platform, NbPersos, NbPersos);
-    PersoCourant = short(OrdrePersos.current());
     NumPerso = 0;
+    SelectionFaite = false;
+    commencerPerso();
+}
+
+void Fzform::commencerPerso()
+{
+    PersoCourant = short(OrdrePersos.current());
     DecalageListe = 1;
     ScorePerso = 1;
     NbAnneesPlacees = 0;
-    SelectionFaite = false;
     for (QLabel* annee : AnnéeAff)
         annee->hide();
     montrerPerso();
@@ -228,15 +233,8 @@ void Fzform::CmdSuite_Click()
     if (NumPerso < DernierPerso) {
         CmdOK->setEnabled(true);
         OrdrePersos.dropCurrent();
-        PersoCourant = short(OrdrePersos.current());
-        DecalageListe = 1;
         ++NumPerso;
-        ScorePerso = 1;
-        for (QLabel* annee : AnnéeAff)
-            annee->hide();
-        NbAnneesPlacees = 0;
-        montrerPerso();
-        remplirListe();
+        commencerPerso();
         m_remplissage = true;
         ListeAnnée->setCurrentRow(0);
         m_remplissage = false;

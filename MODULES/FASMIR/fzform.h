@@ -68,6 +68,8 @@ public:
     short NbErreurs = 0;
 
 private:
+    /// The persona the draw holds now, from its start: its path empty, the 24 years listed.
+    void commencerPerso();
     /// The current persona's wish, plan and portrait.
     void montrerPerso();
     /// The list holds the 24 years again, in order, nothing selected.
