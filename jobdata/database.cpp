@@ -388,14 +388,8 @@ bool Recordset::findFirst(const QString& field, const QString& value)
 
 void Recordset::close()
 {
+    *d = Impl(); // lets go of the table and of everything read from it
     d->open = false;
-    d->table = {};
-    d->rows.clear();
-    d->ownOrder = false;
-    d->fieldIndex.clear();
-    d->resolved = {};
-    d->resolvedCount = 0;
-    d->rowTaken = -1;
 }
 
 bool Recordset::isOpen() const { return d->open; }
