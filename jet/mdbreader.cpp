@@ -216,8 +216,6 @@ std::pair<const unsigned char*, qsizetype> MdbReader::longValueRow(quint32 pgRow
     return { page + start, end - start };
 }
 
-// A memo from its 12 bytes in the row: the text inline, in one long-value row, or in a chain of
-// them (each starting with the pointer to the next), as long as the header says.
 // The stored bytes of a memo, from its 12 bytes in the row: inline, in one long-value row, or in a
 // chain of them (each starting with the pointer to the next), joined in `joined`, as long as the
 // header says.

@@ -28,10 +28,6 @@ Failure closedObject()
 
 bool isText(const QVariant& v) { return v.metaType().id() == QMetaType::QString; }
 
-// The database counts dates in days from 30 December 1899.
-const QDate DayZero { 1899, 12, 30 };
-constexpr double MsPerDay = 86400000.0;
-
 // Runs a step that reads the file or builds a snapshot of it; memory running out shows the
 // suite's message instead of ending the program.
 template <typename F>
@@ -54,7 +50,7 @@ std::optional<double> numberOf(const QVariant& v)
     case QMetaType::Bool:
         return v.toBool() ? -1.0 : 0.0;
     case QMetaType::QDateTime:
-        return QDateTime(DayZero, QTime(0, 0)).msecsTo(v.toDateTime()) / MsPerDay;
+        return QDateTime(jet::JetEpoch, QTime(0, 0)).msecsTo(v.toDateTime()) / jet::MsPerDay;
     case QMetaType::QString:
         d = QString(v.toString().trimmed()).replace(u',', u'.').toDouble(&ok);
         break;
@@ -392,14 +388,8 @@ bool Recordset::findFirst(const QString& field, const QString& value)
 
 void Recordset::close()
 {
+    *d = Impl(); // lets go of the table and of everything read from it
     d->open = false;
-    d->table = {};
-    d->rows.clear();
-    d->ownOrder = false;
-    d->fieldIndex.clear();
-    d->resolved = {};
-    d->resolvedCount = 0;
-    d->rowTaken = -1;
 }
 
 bool Recordset::isOpen() const { return d->open; }
