@@ -18,11 +18,16 @@ constexpr int CatalogPage = 2;
 // is 0, i.e. when the other pages are stored as they are.
 constexpr unsigned char PlainKeyBytes[4] = { 0xfb, 0x8a, 0xbc, 0x4e };
 
-// What the check of a row asks of one column beyond its layout, worked out once.
+// What the check of a row asks of one column, worked out once from its layout.
 struct ColumnRule {
     enum Kind : quint8 { Plain, LongValue, Properties }; // what its value leads to
     Kind kind = Plain;
+    bool fixed = false;
+    int number = 0;
+    int ordinal = 0; // a fixed-length column: its fixedOrdinal; a variable-length one: its varIndex
+    int fixedStart = 0;
     int fixedEnd = 0; // where the room a fixed-length value takes ends (types have a size of their own)
+    int size = 0;
 };
 
 struct TableDef {
@@ -234,7 +239,12 @@ private:
                 rule.kind = ColumnRule::Properties;
             if (col.type == TypeBool)
                 rule.kind = ColumnRule::Plain; // its value is its bit in the null mask
-            rule.fixedEnd = 2 + col.fixedOffset + std::max(col.size, naturalSize(col.type, col.size));
+            rule.fixed = col.fixed;
+            rule.number = col.number;
+            rule.ordinal = col.fixed ? col.fixedOrdinal : col.varIndex;
+            rule.fixedStart = 2 + col.fixedOffset;
+            rule.fixedEnd = rule.fixedStart + std::max(col.size, naturalSize(col.type, col.size));
+            rule.size = col.size;
             def->rules.push_back(rule);
             def->highestNumber = std::max(def->highestNumber, col.number);
         }
@@ -408,8 +418,9 @@ private:
         return checkProperties(value, ++m_propertyValues);
     }
 
-    // One row against its table's columns, the way libmdb cracks it. Each value's place is the one
-    // fieldPlace() (jetlayout.h) gives the reader, which reads only rows found sound here.
+    // One row against its table's columns, the way libmdb cracks it.
+    // Each value's place is worked out as fieldPlace() (jetlayout.h) works it out for the reader,
+    // which reads only rows found sound here.
     bool checkRowContent(const TableDef& def, const unsigned char* pg, Found f)
     {
         const auto bad = [&](const QString& what) { return fail(QStringLiteral("table %1 : ligne invalide (%2)").arg(def.page).arg(what)); };
@@ -424,20 +435,31 @@ private:
                 if (c.number / 8 >= shape.maskSize)
                     return bad(QStringLiteral("colonne %1 hors du masque").arg(c.name));
         }
+        const unsigned char* mask = row + f.length - shape.maskSize;
+        const unsigned char* offsets = mask - 4; // the first variable-length value's offset; the others before it
+        const int rowFixed = shape.columns - shape.varCount;
         for (std::size_t i = 0; i < def.rules.size(); ++i) {
-            const ColumnLayout& col = def.columns[qsizetype(i)];
             const ColumnRule& c = def.rules[i];
-            const FieldPlace v = fieldPlace(row, f.length, shape, col);
-            if (v.start < 0)
-                continue; // not in this row: Null
-            if (col.fixed && c.fixedEnd > shape.varEnd)
-                return bad(QStringLiteral("colonne fixe %1").arg(col.name));
-            if (!col.fixed && (v.start < 2 || v.size < 0 || v.start + v.size > shape.varEnd))
-                return bad(QStringLiteral("colonne variable %1").arg(col.name));
-            if (c.kind == ColumnRule::Plain || !v.present)
+            int start = 0, size = 0;
+            if (c.fixed) {
+                if (c.ordinal >= rowFixed)
+                    continue; // not in this row: Null
+                if (c.fixedEnd > shape.varEnd)
+                    return bad(QStringLiteral("colonne fixe %1").arg(def.columns[qsizetype(i)].name));
+                start = c.fixedStart;
+                size = c.size;
+            } else {
+                if (c.ordinal >= shape.varCount)
+                    continue; // not in this row: Null
+                start = u16(offsets - 2 * c.ordinal);
+                size = u16(offsets - 2 * c.ordinal - 2) - start;
+                if (start < 2 || size < 0 || start + size > shape.varEnd)
+                    return bad(QStringLiteral("colonne variable %1").arg(def.columns[qsizetype(i)].name));
+            }
+            if (c.kind == ColumnRule::Plain || !(mask[c.number / 8] & (1 << (c.number % 8))))
                 continue;
-            if (c.kind == ColumnRule::Properties ? !checkPropertyValue(def, row + v.start, v.size)
-                                                 : !checkLongValue(def, row + v.start, v.size))
+            if (c.kind == ColumnRule::Properties ? !checkPropertyValue(def, row + start, size)
+                                                 : !checkLongValue(def, row + start, size))
                 return false;
         }
         return true;
