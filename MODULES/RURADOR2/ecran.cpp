@@ -7,11 +7,6 @@
 
 namespace orvik::rurador2 {
 
-QFont arialGras(double points, bool italique)
-{
-    return orvik::font(QStringLiteral("Arial"), points, true, italique);
-}
-
 Ecran::Ecran(Platform& platform, const QString& nom, int largeur, int hauteur, quint32 fond, const QString& image)
     : EcranQuestionnaire(platform, nom, Legende, largeur, hauteur, fond, image)
 {

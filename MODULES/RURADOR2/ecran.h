@@ -4,16 +4,11 @@
 
 #include "ecranquestionnaire.h"
 
-#include <QFont>
-
 namespace orvik {
 class PictureLabel;
 }
 
 namespace orvik::rurador2 {
-
-/// Arial bold at a size in points, italic when asked: the screens' most common font.
-QFont arialGras(double points, bool italique = false);
 
 class Ecran : public interests::EcranQuestionnaire {
     Q_OBJECT

@@ -39,19 +39,19 @@ Frmrecap::Frmrecap(Platform& platform, interests::DialogueImpression& impression
     CadInteret->setFrameShape(QFrame::Box);
     EtiTitrInt = makeLabel(CadInteret, QStringLiteral("EtiTitrInt"), QStringLiteral("LES 3 INTERETS DOMINANTS"), 120,
         120, 4200, 360);
-    styleLabel(EtiTitrInt, bgr(0x800080), arialGras(11.25), Qt::AlignCenter);
+    styleLabel(EtiTitrInt, bgr(0x800080), arialBold(11.25), Qt::AlignCenter);
     CadMetier = filledFrame(0xFFFFC0, this);
     place(CadMetier, QStringLiteral("CadMetier"), 4920, 900, 4440, 3480);
     CadMetier->setFrameShape(QFrame::Box);
     EtiTitrMet = makeLabel(CadMetier, QStringLiteral("EtiTitrMet"), QStringLiteral("LES 3 METIERS PREFERES"), 120, 120,
         4200, 360);
-    styleLabel(EtiTitrMet, bgr(0x800080), arialGras(11.25), Qt::AlignCenter);
+    styleLabel(EtiTitrMet, bgr(0x800080), arialBold(11.25), Qt::AlignCenter);
     for (int k = 0; k < 3; ++k) {
         const int haut = 660 + k * 720;
         auto* interet = new ClickLabel(CadInteret);
         place(interet, QStringLiteral("EtiInteret_%1").arg(k), 360, haut, 3720, 540);
         interet->setTextFormat(Qt::PlainText);
-        dressLabel(interet, arialGras(9.75), 0x0000C0, 0xFFFF00, true, Qt::AlignCenter);
+        dressLabel(interet, arialBold(9.75), 0x0000C0, 0xFFFF00, true, Qt::AlignCenter);
         interet->setCursor(handPointer());
         connect(interet, &ClickLabel::clicked, this, [this, k] { EtiInteret_Click(k); });
         EtiInteret[k] = interet;
@@ -59,17 +59,17 @@ Frmrecap::Frmrecap(Platform& platform, interests::DialogueImpression& impression
         auto* metier = new ClickLabel(CadMetier);
         place(metier, QStringLiteral("EtiMetier_%1").arg(k), 360, haut, 3720, 540);
         metier->setTextFormat(Qt::PlainText);
-        dressLabel(metier, arialGras(9.95), 0x000080, 0x00FF00, true, Qt::AlignCenter);
+        dressLabel(metier, arialBold(9.95), 0x000080, 0x00FF00, true, Qt::AlignCenter);
         metier->setCursor(handPointer());
         connect(metier, &ClickLabel::clicked, this, [this, k] { EtiMetier_Click(k); });
         EtiMetier[k] = metier;
     }
     EtiConsi = makeLabel(CadInteret, QStringLiteral("EtiConsi"),
         QStringLiteral("Clique sur l'intérêt pour voir sa définition"), 120, 2880, 4200, 480);
-    styleLabel(EtiConsi, bgr(0x000080), arialGras(9, true), Qt::AlignCenter);
+    styleLabel(EtiConsi, bgr(0x000080), arialBold(9, true), Qt::AlignCenter);
     EtiConsi2 = makeLabel(CadMetier, QStringLiteral("EtiConsi2"),
         QStringLiteral("Clique sur le métier pour voir sa définition"), 120, 2880, 4200, 480);
-    styleLabel(EtiConsi2, bgr(0x000080), arialGras(9, true), Qt::AlignCenter);
+    styleLabel(EtiConsi2, bgr(0x000080), arialBold(9, true), Qt::AlignCenter);
 
     PicProf = new interests::PanneauProfesseur(QStringLiteral("PicProf"),
         QStringLiteral("Clique sur le métier pour plus d'informations"), 0xFFFFFF, 0xC00000, 240, 4560, 4440, 1680,
@@ -100,7 +100,7 @@ void Frmrecap::Form_Load()
         DomDominant[k] = dominants[k];
     }
     for (int j = 0; j < 3; ++j) {
-        EtiMetier[j]->setFont(arialGras(tailleTitre(MODINTER::MetierTop[j], 9.95, 8.25)));
+        EtiMetier[j]->setFont(arialBold(tailleTitre(MODINTER::MetierTop[j], 9.95, 8.25)));
         EtiMetier[j]->setText(MODINTER::MetierTop[j]);
     }
 }
