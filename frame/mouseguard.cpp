@@ -1,7 +1,6 @@
 #include "mouseguard.h"
 
 #include <QGuiApplication>
-#include <QHash>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyleHints>
@@ -12,7 +11,7 @@ namespace orvik {
 namespace {
 
 /// The program's presses, seen by one filter on the application before the control they are for:
-/// when the last one came, and which guard watches each window.
+/// when the last one came; each goes first to the guard of its window, where that has one.
 class Appuis : public QObject {
 public:
     /// The filter, installed on the application at the first call; null without an application.
@@ -27,7 +26,6 @@ public:
     }
 
     std::optional<quint64> dernier; // time stamp of the last press, of any window
-    QHash<const QWidget*, GardeSouris*> gardes;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -38,7 +36,7 @@ protected:
         case QEvent::MouseButtonRelease: {
             const auto& souris = *static_cast<QMouseEvent*>(event);
             if (watched->isWidgetType()) {
-                GardeSouris* garde = gardes.value(static_cast<QWidget*>(watched)->window());
+                GardeSouris* garde = GardeSouris::de(static_cast<QWidget*>(watched));
                 if (garde && garde->ignore(souris))
                     return true;
             }
@@ -63,21 +61,14 @@ GardeSouris::GardeSouris(QWidget* ecran)
     : QObject(ecran)
     , m_ecran(ecran)
 {
-    if (Appuis* appuis = Appuis::instance())
-        appuis->gardes.insert(ecran, this);
+    Appuis::instance(); // the presses are followed from now on
     ecran->installEventFilter(this);
-}
-
-GardeSouris::~GardeSouris()
-{
-    if (Appuis* appuis = Appuis::instance(); appuis && appuis->gardes.value(m_ecran) == this)
-        appuis->gardes.remove(m_ecran);
 }
 
 GardeSouris* GardeSouris::de(const QWidget* w)
 {
-    Appuis* appuis = Appuis::instance();
-    return w && appuis ? appuis->gardes.value(w->window()) : nullptr;
+    // A window's guard is one of its own children.
+    return w ? w->window()->findChild<GardeSouris*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void GardeSouris::armerPour(const QWidget* w)

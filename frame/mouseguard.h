@@ -19,10 +19,10 @@ namespace orvik {
 /// however soon after the showing it comes. Every fixed window of the suite has one
 /// (setUpWindow), and so do the popups without title bar.
 class GardeSouris : public QObject {
+    Q_OBJECT
 public:
     /// Watches `ecran` (a window) and is owned by it.
     explicit GardeSouris(QWidget* ecran);
-    ~GardeSouris() override;
 
     /// The guard of the window that holds `w`, or null.
     static GardeSouris* de(const QWidget* w);

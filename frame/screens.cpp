@@ -142,7 +142,6 @@ public:
         : QObject(window)
         , m_window(window)
         , m_opener(opener)
-        , m_overOpener(opener != nullptr)
     {
         setObjectName(QStringLiteral("orvik_centring"));
         window->installEventFilter(this);
@@ -151,9 +150,8 @@ public:
     /// Places the window for the frame it has or is expected to have.
     void place(const QMargins& frame)
     {
-        const QRect over = m_overOpener && m_opener && m_opener->isVisible() ? m_opener->frameGeometry()
-                                                                             : availableArea(m_window);
         const QRect area = availableArea(m_window);
+        const QRect over = m_opener && m_opener->isVisible() ? m_opener->frameGeometry() : area;
         QRect outer = centredFrame(m_window->size().grownBy(frame), over, area);
         // A window whose inside is as wide as the screen: its side borders go past the edges, its
         // inside and the close box of its title bar stay on the screen.
@@ -225,8 +223,7 @@ private:
 
     enum class State { NotShown, Guessed, Shown };
     QWidget* m_window;
-    QPointer<const QWidget> m_opener;
-    bool m_overOpener;
+    QPointer<const QWidget> m_opener; // null when centred on the screen, or once the opener is gone
     State m_state = State::NotShown;
     QMargins m_expected;
 };
