@@ -27,19 +27,11 @@ int largeurBarre(int score, int maximum)
     return std::min(int(largeur), LargeurAire);
 }
 
-std::array<QString, NombreDomaines> legendesRurador2()
+std::array<QString, NombreDomaines> legendes(QStringView DomaineInteret::*colonne)
 {
     std::array<QString, NombreDomaines> l;
     for (int i = 0; i < NombreDomaines; ++i)
-        l[i] = Domaines[i].legendeRurador2.toString();
-    return l;
-}
-
-std::array<QString, NombreDomaines> legendesDerurud1()
-{
-    std::array<QString, NombreDomaines> l;
-    for (int i = 0; i < NombreDomaines; ++i)
-        l[i] = Domaines[i].legendeDerurud1.toString();
+        l[i] = (Domaines[i].*colonne).toString();
     return l;
 }
 

@@ -39,9 +39,9 @@ struct StyleResultat {
     QString consigne;                        ///< the picture beside the hint
 };
 
-/// The row captions of each program (the result-row columns of the domain table).
-std::array<QString, NombreDomaines> legendesRurador2();
-std::array<QString, NombreDomaines> legendesDerurud1();
+/// The row captions of a program: its result-row column of the domain table
+/// (&DomaineInteret::legendeRurador2 or &DomaineInteret::legendeDerurud1).
+std::array<QString, NombreDomaines> legendes(QStringView DomaineInteret::*colonne);
 
 /// The model's controls, on a transparent widget that the screen places at its top left. A click on
 /// a row's caption emits legendeCliquee; the program decides how it explains the domain.

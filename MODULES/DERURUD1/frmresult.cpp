@@ -34,7 +34,8 @@ FrmResult::FrmResult(Platform& platform, interests::DialogueImpression& impressi
     , m_impression(impression)
 {
     Modele = new interests::ModeleResultat(
-        { 0xC000C0, interests::legendesDerurud1(), QStringLiteral("suite/consigne") }, this);
+        { 0xC000C0, interests::legendes(&interests::DomaineInteret::legendeDerurud1), QStringLiteral("suite/consigne") },
+        this);
     connect(Modele, &interests::ModeleResultat::legendeCliquee, this, &FrmResult::Etiquette2_Click);
 
     DesLogo = placePicture(this, QStringLiteral("DesLogo"), QStringLiteral("suite/logo"), 120, 60, 1500, 450);

@@ -36,11 +36,6 @@ const QStringList Onglets { QStringLiteral("Présentation"), QStringLiteral("Mat
 const QString PhraseKiosque
     = QStringLiteral("Tu trouveras une information plus complète sur ce diplôme dans le casier :");
 
-QFont arial(double pt, bool italic = false)
-{
-    return orvik::font(QStringLiteral("Arial"), pt, true, italic);
-}
-
 } // namespace
 
 FrmListDpl::FrmListDpl(Platform& platform, QWidget* parent)
@@ -54,7 +49,7 @@ FrmListDpl::FrmListDpl(Platform& platform, QWidget* parent)
 
     EtiTitre = new TextLabel(this);
     place(EtiTitre, QStringLiteral("EtiTitre"), 240, 180, 11520, 600);
-    dressLabel(EtiTitre, arial(14), 0xFFFFFF, 0x800000, true, Qt::AlignCenter);
+    dressLabel(EtiTitre, arialBold(14), 0xFFFFFF, 0x800000, true, Qt::AlignCenter);
     EtiTitre->setTextFormat(Qt::PlainText);
 
     static constexpr quint32 CouleursBoites[5] = { 0, 0x0050C0, 0x008000, 0xA05000, 0x800080 };
@@ -62,7 +57,7 @@ FrmListDpl::FrmListDpl(Platform& platform, QWidget* parent)
         auto* etiquette = new ClickLabel(boite(i).legende.toString(), this);
         place(etiquette, QStringLiteral("EtiDpl_%1").arg(i), BoiteGauche + (i - 1) * BoitePas, BoiteHaut,
             BoiteLargeur, BoiteHauteur);
-        styleLabel(etiquette, bgr(CouleursBoites[i]), arial(11), Qt::AlignHCenter | Qt::AlignBottom);
+        styleLabel(etiquette, bgr(CouleursBoites[i]), arialBold(11), Qt::AlignHCenter | Qt::AlignBottom);
         etiquette->setCursor(handPointer());
         connect(etiquette, &ClickLabel::clicked, this, [this, i] { EtiDpl_Click(i); });
         EtiDpl[i] = etiquette;
@@ -79,20 +74,20 @@ FrmListDpl::FrmListDpl(Platform& platform, QWidget* parent)
     EtiConsigne = new TextLabel(QStringLiteral("         Clique sur          une boite à fiches "), CadConsigne);
     // As wide as "une boite à fiches": the blanks put "Clique sur" on a line of its own.
     place(EtiConsigne, QStringLiteral("EtiConsigne"), 1320, 120, 2640, 1260);
-    dressLabel(EtiConsigne, arial(12, true), 0x00FFFF, 0x800080, false, Qt::AlignCenter);
+    dressLabel(EtiConsigne, arialBold(12, true), 0x00FFFF, 0x800080, false, Qt::AlignCenter);
 
     // The list panel.
     PicList = filledFrame(0x800000, this);
     place(PicList, QStringLiteral("PicList"), ZoneGauche, ZoneHaut, ListeLargeur, ZoneHauteur);
     EtiBoite = new TextLabel(PicList);
     place(EtiBoite, QStringLiteral("EtiBoite"), 240, 120, ListeLargeur - 480, 540);
-    styleLabel(EtiBoite, bgr(0x00FFFF), arial(16), Qt::AlignCenter);
+    styleLabel(EtiBoite, bgr(0x00FFFF), arialBold(16), Qt::AlignCenter);
     EtiList = new TextLabel(PicList);
     place(EtiList, QStringLiteral("EtiList"), 240, 660, ListeLargeur - 480, 360);
     styleLabel(EtiList, bgr(0xFFFFFF), orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true, true), Qt::AlignCenter);
     Liste1 = new SortedList(PicList);
     place(Liste1, QStringLiteral("Liste1"), 240, 1080, ListeLargeur - 480, ZoneHauteur - 1320);
-    Liste1->setFont(arial(9.75));
+    Liste1->setFont(arialBold(9.75));
     setListColours(Liste1, 0xFFFFFF, 0xFF0000);
     Liste1->setCursor(handPointer());
     Liste1->setUniformItemSizes(true);
@@ -105,7 +100,7 @@ FrmListDpl::FrmListDpl(Platform& platform, QWidget* parent)
     place(PicComm, QStringLiteral("PicComm"), ZoneGauche, ZoneHaut, FicheLargeur, ZoneHauteur);
     EtiIntitule = new TextLabel(PicComm);
     place(EtiIntitule, QStringLiteral("EtiIntitule"), 120, 120, FicheLargeur - 240, 660);
-    dressLabel(EtiIntitule, arial(12), 0x800000, 0x80FFFF, true, Qt::AlignCenter);
+    dressLabel(EtiIntitule, arialBold(12), 0x800000, 0x80FFFF, true, Qt::AlignCenter);
     EtiIntitule->setTextFormat(Qt::PlainText);
 
     EtiOptions = new TextLabel(QStringLiteral("Clique sur une option "), PicComm);
@@ -121,12 +116,12 @@ FrmListDpl::FrmListDpl(Platform& platform, QWidget* parent)
 
     EtiTitrComm = new TextLabel(PicComm);
     place(EtiTitrComm, QStringLiteral("EtiTitrComm"), TexteGauche, 900, TexteLargeur, 360);
-    styleLabel(EtiTitrComm, bgr(0x00FFFF), arial(11, true), Qt::AlignLeft | Qt::AlignVCenter);
+    styleLabel(EtiTitrComm, bgr(0x00FFFF), arialBold(11, true), Qt::AlignLeft | Qt::AlignVCenter);
     CadTexte = filledFrame(0xF0FFFF, PicComm);
     place(CadTexte, QStringLiteral("CadTexte"), TexteGauche, TexteHaut, TexteLargeur, TexteHauteur);
     EtiComm = new TextLabel(CadTexte);
     place(EtiComm, QStringLiteral("EtiComm"), 180, 120, TexteLargeur - 360, TexteHauteur - 240);
-    styleLabel(EtiComm, bgr(0x800000), arial(9.75), Qt::AlignHCenter | Qt::AlignTop);
+    styleLabel(EtiComm, bgr(0x800000), arialBold(9.75), Qt::AlignHCenter | Qt::AlignTop);
     EtiComm->setTextFormat(Qt::PlainText);
     EtiComm->setWordWrap(true);
 
@@ -222,7 +217,7 @@ void FrmListDpl::Liste1_Click(int row)
     for (int b = 1; b <= 4; ++b)
         EtiDpl[b]->setVisible(b == BoiteCourante);
     EtiIntitule->setText(Liste1->item(row)->text());
-    EtiComm->setFont(arial(tailleTexte(diplome.Commentaires)));
+    EtiComm->setFont(arialBold(tailleTexte(diplome.Commentaires)));
     EtiTitrComm->setText(Onglets[0]);
     EtiComm->setText(displayText(diplome.Commentaires));
     // A sheet opens on its presentation: no kiosque yet.
@@ -242,7 +237,7 @@ void FrmListDpl::CmdOpt_Click(int index)
     CadKiosque->hide();
     if (index < 3) {
         const QString& texte = index == 0 ? diplome.Commentaires : index == 1 ? diplome.Matieres : diplome.SuiteEtudes;
-        EtiComm->setFont(arial(tailleTexte(texte)));
+        EtiComm->setFont(arialBold(tailleTexte(texte)));
         EtiComm->setText(displayText(texte));
     } else {
         // The size stays as the previous tab left it.

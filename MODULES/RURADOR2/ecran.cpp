@@ -5,11 +5,16 @@
 #include "pause.h"
 #include "widgets.h"
 
+#include <QFrame>
+
 namespace orvik::rurador2 {
 
-QFont arialGras(double points, bool italique)
+QFrame* cadreBorde(QWidget* parent, const QString& nom, quint32 fond, int gauche, int haut, int largeur, int hauteur)
 {
-    return orvik::font(QStringLiteral("Arial"), points, true, italique);
+    QFrame* cadre = filledFrame(fond, parent);
+    place(cadre, nom, gauche, haut, largeur, hauteur);
+    cadre->setFrameShape(QFrame::Box);
+    return cadre;
 }
 
 Ecran::Ecran(Platform& platform, const QString& nom, int largeur, int hauteur, quint32 fond, const QString& image)

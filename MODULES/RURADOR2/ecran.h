@@ -4,7 +4,7 @@
 
 #include "ecranquestionnaire.h"
 
-#include <QFont>
+class QFrame;
 
 namespace orvik {
 class PictureLabel;
@@ -12,8 +12,9 @@ class PictureLabel;
 
 namespace orvik::rurador2 {
 
-/// Arial bold at a size in points, italic when asked: the screens' most common font.
-QFont arialGras(double points, bool italique = false);
+/// A panel of the screens: a frame filled with `fond` (BBGGRR) inside a one-pixel black border,
+/// named and placed in twips.
+QFrame* cadreBorde(QWidget* parent, const QString& nom, quint32 fond, int gauche, int haut, int largeur, int hauteur);
 
 class Ecran : public interests::EcranQuestionnaire {
     Q_OBJECT

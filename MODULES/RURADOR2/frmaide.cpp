@@ -1,7 +1,6 @@
 #include "frmaide.h"
 
 #include "dressing.h"
-#include "ecran.h"
 #include "modinter.h"
 #include "screens.h"
 #include "texts.h"
@@ -28,7 +27,7 @@ FrmAide::FrmAide(Platform&, QWidget* opener)
     const int l = Largeur - 2 * Bord;
 
     Etiquette1 = makeLabel(Picture1, QStringLiteral("Etiquette1"), QString(), 600, 240, l - 1200, 480);
-    dressLabel(Etiquette1, arialGras(12), 0x800080, 0xC0C000, true, Qt::AlignCenter);
+    dressLabel(Etiquette1, arialBold(12), 0x800080, 0xC0C000, true, Qt::AlignCenter);
 
     EtiComm = makeLabel(Picture1, QStringLiteral("EtiComm"), QString(), 360, 900, l - 720, 2640);
     styleLabel(EtiComm, bgr(0xC00000), orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true), Qt::AlignCenter);

@@ -2,7 +2,6 @@
 
 #include "database.h"
 #include "dressing.h"
-#include "ecran.h"
 #include "modinter.h"
 #include "screens.h"
 #include "widgets.h"

@@ -29,18 +29,16 @@ FrmClasint::FrmClasint(Platform& platform, interests::DialogueImpression& impres
 
     Etiquette8 = makeLabel(this, QStringLiteral("Etiquette8"), QStringLiteral("LES METIERS QUE JE CHOISIS..."), 2160, 150,
         6240, 480);
-    styleLabel(Etiquette8, bgr(0x800080), arialGras(13.5, true), Qt::AlignCenter);
+    styleLabel(Etiquette8, bgr(0x800080), arialBold(13.5, true), Qt::AlignCenter);
 
     // The left panel: the first picks still to rank.
-    CadListe = filledFrame(0xFFFFC0, this);
-    place(CadListe, QStringLiteral("CadListe"), 240, 900, 4920, 5280);
-    CadListe->setFrameShape(QFrame::Box);
+    CadListe = cadreBorde(this, QStringLiteral("CadListe"), 0xFFFFC0, 240, 900, 4920, 5280);
     Etiquette2 = makeLabel(CadListe, QStringLiteral("Etiquette2"),
         QStringLiteral("Choisis les 5 métiers que tu places en premier dans ta liste"), 120, 90, 4680, 540);
-    styleLabel(Etiquette2, bgr(0x800000), arialGras(9.75, true), Qt::AlignCenter);
+    styleLabel(Etiquette2, bgr(0x800000), arialBold(9.75, true), Qt::AlignCenter);
     Liste = new QListWidget(CadListe);
     place(Liste, QStringLiteral("Liste"), 180, 720, 4560, 3000);
-    Liste->setFont(arialGras(9));
+    Liste->setFont(arialBold(9));
     setListColours(Liste, 0xFFFFFF, 0xFF0000);
     Liste->setCursor(handPointer());
     Liste->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -56,25 +54,23 @@ FrmClasint::FrmClasint(Platform& platform, interests::DialogueImpression& impres
         Liste_DblClick();
     });
     EtiNumCtrl = makeLabel(CadListe, QStringLiteral("EtiNumCtrl"), QString(), 240, 3870, 480, 540);
-    dressLabel(EtiNumCtrl, arialGras(12), 0x0000FF, 0xFFFF00, true, Qt::AlignCenter);
+    dressLabel(EtiNumCtrl, arialBold(12), 0x0000FF, 0xFFFF00, true, Qt::AlignCenter);
     EtiCtrl = makeLabel(CadListe, QStringLiteral("EtiCtrl"), QString(), 840, 3870, 3840, 540);
-    dressLabel(EtiCtrl, arialGras(9.75), 0x0000FF, 0xFFFF00, true, Qt::AlignCenter);
+    dressLabel(EtiCtrl, arialBold(9.75), 0x0000FF, 0xFFFF00, true, Qt::AlignCenter);
     CmdOK = makeButton(CadListe, QStringLiteral("CmdOK"), QStringLiteral("OK"), 1860, 4590, 1200, 450);
     connect(CmdOK, &QPushButton::clicked, this, &FrmClasint::CmdOK_Click);
 
     // The right panel: the five places.
-    CadClasse = filledFrame(0xFFFFC0, this);
-    place(CadClasse, QStringLiteral("CadClasse"), 5400, 900, 3960, 5280);
-    CadClasse->setFrameShape(QFrame::Box);
+    CadClasse = cadreBorde(this, QStringLiteral("CadClasse"), 0xFFFFC0, 5400, 900, 3960, 5280);
     Label1 = makeLabel(CadClasse, QStringLiteral("Label1"), QStringLiteral("Classement"), 120, 90, 3720, 540);
-    styleLabel(Label1, bgr(0x800080), arialGras(13.5, true), Qt::AlignCenter);
+    styleLabel(Label1, bgr(0x800080), arialBold(13.5, true), Qt::AlignCenter);
     for (int r = 0; r < NombreClasses; ++r) {
         const int haut = 780 + r * 900;
         EtiPlace[r] = makeLabel(CadClasse, QStringLiteral("EtiPlace_%1").arg(r), QString::number(r + 1), 120, haut, 420, 660);
-        dressLabel(EtiPlace[r], arialGras(12), 0xFFFFFF, 0x800080, true, Qt::AlignCenter);
+        dressLabel(EtiPlace[r], arialBold(12), 0xFFFFFF, 0x800080, true, Qt::AlignCenter);
         // A long title keeps clear of the place's border: it goes on two lines rather than touch it.
         TextLabel* place = makeLabel(CadClasse, QStringLiteral("EtiClass_%1").arg(r), QString(), 630, haut, 3210, 660);
-        dressLabel(place, arialGras(12), 0x000080, 0xFFFFFF, true, Qt::AlignCenter);
+        dressLabel(place, arialBold(12), 0x000080, 0xFFFFFF, true, Qt::AlignCenter);
         place->setSidePadding(6);
         EtiClass[r] = place;
     }
@@ -125,7 +121,7 @@ void FrmClasint::classer()
     }
     const QString titre = Liste->item(ligne)->text();
     const int r = NbClasses;
-    EtiClass[r]->setFont(arialGras(tailleTitre(titre, 12, 9.95)));
+    EtiClass[r]->setFont(arialBold(tailleTitre(titre, 12, 9.95)));
     EtiClass[r]->setText(titre);
     MODINTER::MetierClasse[r] = titre;
     if (r < 3)

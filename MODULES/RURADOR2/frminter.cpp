@@ -34,10 +34,10 @@ FrmInter::FrmInter(Platform& platform, interests::DialogueImpression& impression
 
     Etiquette1 = makeLabel(this, QStringLiteral("Etiquette1"), QStringLiteral("Les métiers que je préfère "), 2520, 150,
         7440, 600);
-    dressLabel(Etiquette1, arialGras(18, true), 0x00FFFF, 0x800080, true, Qt::AlignCenter);
+    dressLabel(Etiquette1, arialBold(18, true), 0x00FFFF, 0x800080, true, Qt::AlignCenter);
 
     LabCompteur = makeLabel(this, QStringLiteral("LabCompteur"), QString(), 120, 870, 2400, 330);
-    dressLabel(LabCompteur, arialGras(9.75), 0x800000, 0xFFFFFF, true, Qt::AlignCenter);
+    dressLabel(LabCompteur, arialBold(9.75), 0x800000, 0xFFFFFF, true, Qt::AlignCenter);
 
     // The panel holding the list, the places, the messages and the buttons.
     PicListe = new PictureLabel(this);
@@ -47,11 +47,11 @@ FrmInter::FrmInter(Platform& platform, interests::DialogueImpression& impression
 
     EtiConsi = makeLabel(PicListe, QStringLiteral("EtiConsi"), QStringLiteral("Clique sur un métier de la liste"), 240,
         120, 4800, 330);
-    styleLabel(EtiConsi, bgr(0x800080), arialGras(9.75, true), Qt::AlignLeft | Qt::AlignVCenter);
+    styleLabel(EtiConsi, bgr(0x800080), arialBold(9.75, true), Qt::AlignLeft | Qt::AlignVCenter);
 
     ListeMet = new QListWidget(PicListe);
     place(ListeMet, QStringLiteral("ListeMet"), 240, 480, 4800, 3540);
-    ListeMet->setFont(arialGras(9.75));
+    ListeMet->setFont(arialBold(9.75));
     setListColours(ListeMet, 0xFFFFFF, 0xFF0000);
     ListeMet->setCursor(handPointer());
     ListeMet->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -77,16 +77,16 @@ FrmInter::FrmInter(Platform& platform, interests::DialogueImpression& impression
     DesPerso[0] = placePicture(PicListe, QStringLiteral("DesPerso_0"), QStringLiteral("rurador2/perso"), 5400, 120, 600, 600);
     EtiTitChoix[0] = makeLabel(PicListe, QStringLiteral("EtiTitChoix_0"), QStringLiteral("Ceux que je préfère"), 6120,
         240, 3600, 390);
-    styleLabel(EtiTitChoix[0], bgr(0x800080), arialGras(12, true), Qt::AlignLeft | Qt::AlignVCenter);
+    styleLabel(EtiTitChoix[0], bgr(0x800080), arialBold(12, true), Qt::AlignLeft | Qt::AlignVCenter);
 
     // The three places and the message on the pale card of the panel's picture (its top at 750,
     // its foot at 3390); the buttons, the choice popup and the instructions below the card.
     for (int i = 0; i < NombreChoix; ++i) {
         const int haut = 870 + i * 660;
         EtiRang[i] = makeLabel(PicListe, QStringLiteral("EtiRang_%1").arg(i), QString::number(i + 1), 5400, haut + 30, 420, 480);
-        dressLabel(EtiRang[i], arialGras(12), 0xFFFFFF, 0x800080, true, Qt::AlignCenter);
+        dressLabel(EtiRang[i], arialBold(12), 0xFFFFFF, 0x800080, true, Qt::AlignCenter);
         EtiChoisi[i] = makeLabel(PicListe, QStringLiteral("EtiChoisi_%1").arg(i), QString(), 5940, haut, 3780, 540);
-        dressLabel(EtiChoisi[i], arialGras(9.75), 0x0000FF, 0xFFFF00, true, Qt::AlignCenter);
+        dressLabel(EtiChoisi[i], arialBold(9.75), 0x0000FF, 0xFFFF00, true, Qt::AlignCenter);
     }
 
     // A place is dragged onto another place, or back onto the list. The list takes that drop also
@@ -100,7 +100,7 @@ FrmInter::FrmInter(Platform& platform, interests::DialogueImpression& impression
     Glisser->onDrop = [this](const Drop& drop) { deposer(drop); };
 
     EtiMess[0] = makeLabel(PicListe, QStringLiteral("EtiMess_0"), QStringLiteral("3 métiers maxi !"), 5940, 2850, 3780, 420);
-    dressLabel(EtiMess[0], arialGras(12), 0x00FFFF, 0x0000FF, true, Qt::AlignCenter);
+    dressLabel(EtiMess[0], arialBold(12), 0x00FFFF, 0x0000FF, true, Qt::AlignCenter);
 
     CmdConfirm = makeButton(PicListe, QStringLiteral("CmdConfirm"), QStringLiteral("Confirmer"), 5940, 3510, 1800, 450);
     connect(CmdConfirm, &QPushButton::clicked, this, &FrmInter::CmdConfirm_Click);
@@ -108,11 +108,9 @@ FrmInter::FrmInter(Platform& platform, interests::DialogueImpression& impression
     connect(CmdModif, &QPushButton::clicked, this, &FrmInter::CmdModif_Click);
 
     // The choice popup: the clicked job, "Selectionner", "Info", "Annuler".
-    PicChoix = filledFrame(0x80FFFF, PicListe);
-    place(PicChoix, QStringLiteral("PicChoix"), 5400, 4110, 4320, 1230);
-    PicChoix->setFrameShape(QFrame::Box);
+    PicChoix = cadreBorde(PicListe, QStringLiteral("PicChoix"), 0x80FFFF, 5400, 4110, 4320, 1230);
     EtiMetier = makeLabel(PicChoix, QStringLiteral("EtiMetier"), QString(), 120, 90, 4080, 600);
-    dressLabel(EtiMetier, arialGras(12), 0x00FFFF, 0x0000C0, true, Qt::AlignCenter);
+    dressLabel(EtiMetier, arialBold(12), 0x00FFFF, 0x0000C0, true, Qt::AlignCenter);
     CmdChoix[0] = makeButton(PicChoix, QStringLiteral("CmdChoix_0"), QStringLiteral("Selectionner"), 120, 780, 1380, 390);
     connect(CmdChoix[0], &QPushButton::clicked, this, [this] { CmdChoix_Click(0); });
     CmdAide = makeButton(PicChoix, QStringLiteral("CmdAide"), QStringLiteral("Info"), 1620, 780, 1080, 390);
@@ -121,23 +119,21 @@ FrmInter::FrmInter(Platform& platform, interests::DialogueImpression& impression
     connect(CmdChoix[2], &QPushButton::clicked, this, [this] { CmdChoix_Click(2); });
 
     // The description panel, over the list.
-    PicAide = filledFrame(0x800000, PicListe);
-    place(PicAide, QStringLiteral("PicAide"), 120, 120, 5160, 5340);
-    PicAide->setFrameShape(QFrame::Box);
+    PicAide = cadreBorde(PicListe, QStringLiteral("PicAide"), 0x800000, 120, 120, 5160, 5340);
     EtiAidMet = makeLabel(PicAide, QStringLiteral("EtiAidMet"), QString(), 120, 120, 4920, 660);
-    dressLabel(EtiAidMet, arialGras(12), 0x0000C0, 0xC0C0C0, true, Qt::AlignCenter);
+    dressLabel(EtiAidMet, arialBold(12), 0x0000C0, 0xC0C0C0, true, Qt::AlignCenter);
     EtiAide = makeLabel(PicAide, QStringLiteral("EtiAide"), QString(), 120, 900, 4920, 3720);
     styleLabel(EtiAide, bgr(0xFFFFFF), orvik::font(QStringLiteral("MS Sans Serif"), 9.75, true), Qt::AlignCenter);
     CmOK = makeButton(PicAide, QStringLiteral("CmOK"), QStringLiteral("OK"), 1980, 4770, 1200, 420);
     connect(CmOK, &QPushButton::clicked, this, &FrmInter::CmOK_Click);
 
     // The instructions, shown until the first click on the list, the panel or their "OK".
-    CadConsi = captionedFrame(QStringLiteral("Consignes"), 0xFFFF00, 0x800000, arialGras(9.75, true), this);
+    CadConsi = captionedFrame(QStringLiteral("Consignes"), 0xFFFF00, 0x800000, arialBold(9.75, true), this);
     place(CadConsi, QStringLiteral("CadConsi"), 5520, 4770, 4320, 1920);
     DesConsi = placePicture(CadConsi, QStringLiteral("DesConsi"), QStringLiteral("suite/consigne"), 240, 420, 600, 600);
     Etiquette3 = makeLabel(CadConsi, QStringLiteral("Etiquette3"),
         QStringLiteral("Choisis 3 métiers dans l'ordre de tes préférences"), 960, 330, 3180, 780);
-    styleLabel(Etiquette3, bgr(0x800000), arialGras(12), Qt::AlignCenter);
+    styleLabel(Etiquette3, bgr(0x800000), arialBold(12), Qt::AlignCenter);
     CmdOKConsi = makeButton(CadConsi, QStringLiteral("CmdOKConsi"), QStringLiteral("OK"), 1560, 1320, 1200, 420);
     connect(CmdOKConsi, &QPushButton::clicked, this, &FrmInter::CmdOKConsi_Click);
 
@@ -265,7 +261,7 @@ void FrmInter::CmdAide_Click()
     const QString titre = ligne >= 0 ? ListeMet->item(ligne)->text() : EtiMetier->text();
     if (trouverMetier(*m_metiers, titre))
         MODINTER::CommentaireMetier = jobdata::texteOuBlanc(*m_metiers, QStringLiteral("Commentaires"));
-    EtiAidMet->setFont(arialGras(tailleTitre(titre, 12, 9.95)));
+    EtiAidMet->setFont(arialBold(tailleTitre(titre, 12, 9.95)));
     EtiAidMet->setText(titre);
     EtiAide->setText(MODINTER::CommentaireMetier);
     PicAide->show();

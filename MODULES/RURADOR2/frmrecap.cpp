@@ -34,42 +34,35 @@ Frmrecap::Frmrecap(Platform& platform, interests::DialogueImpression& impression
     dressLabel(EtiTitre, orvik::font(QStringLiteral("Arial"), 13.5, false, true), 0xFF0000, 0x00FFFF, true, Qt::AlignCenter);
 
     // The dominant interests on the left, the preferred jobs on the right.
-    CadInteret = filledFrame(0xFFFFC0, this);
-    place(CadInteret, QStringLiteral("CadInteret"), 240, 900, 4440, 3480);
-    CadInteret->setFrameShape(QFrame::Box);
+    CadInteret = cadreBorde(this, QStringLiteral("CadInteret"), 0xFFFFC0, 240, 900, 4440, 3480);
     EtiTitrInt = makeLabel(CadInteret, QStringLiteral("EtiTitrInt"), QStringLiteral("LES 3 INTERETS DOMINANTS"), 120,
         120, 4200, 360);
-    styleLabel(EtiTitrInt, bgr(0x800080), arialGras(11.25), Qt::AlignCenter);
-    CadMetier = filledFrame(0xFFFFC0, this);
-    place(CadMetier, QStringLiteral("CadMetier"), 4920, 900, 4440, 3480);
-    CadMetier->setFrameShape(QFrame::Box);
+    styleLabel(EtiTitrInt, bgr(0x800080), arialBold(11.25), Qt::AlignCenter);
+    CadMetier = cadreBorde(this, QStringLiteral("CadMetier"), 0xFFFFC0, 4920, 900, 4440, 3480);
     EtiTitrMet = makeLabel(CadMetier, QStringLiteral("EtiTitrMet"), QStringLiteral("LES 3 METIERS PREFERES"), 120, 120,
         4200, 360);
-    styleLabel(EtiTitrMet, bgr(0x800080), arialGras(11.25), Qt::AlignCenter);
+    styleLabel(EtiTitrMet, bgr(0x800080), arialBold(11.25), Qt::AlignCenter);
+    // Row k of a panel: a bordered caption under the hand pointer.
+    const auto rangee = [](QWidget* cadre, const QString& nom, int k, double points, quint32 texte, quint32 fond) {
+        auto* l = new ClickLabel(cadre);
+        place(l, nom.arg(k), 360, 660 + k * 720, 3720, 540);
+        l->setTextFormat(Qt::PlainText);
+        dressLabel(l, arialBold(points), texte, fond, true, Qt::AlignCenter);
+        l->setCursor(handPointer());
+        return l;
+    };
     for (int k = 0; k < 3; ++k) {
-        const int haut = 660 + k * 720;
-        auto* interet = new ClickLabel(CadInteret);
-        place(interet, QStringLiteral("EtiInteret_%1").arg(k), 360, haut, 3720, 540);
-        interet->setTextFormat(Qt::PlainText);
-        dressLabel(interet, arialGras(9.75), 0x0000C0, 0xFFFF00, true, Qt::AlignCenter);
-        interet->setCursor(handPointer());
-        connect(interet, &ClickLabel::clicked, this, [this, k] { EtiInteret_Click(k); });
-        EtiInteret[k] = interet;
-
-        auto* metier = new ClickLabel(CadMetier);
-        place(metier, QStringLiteral("EtiMetier_%1").arg(k), 360, haut, 3720, 540);
-        metier->setTextFormat(Qt::PlainText);
-        dressLabel(metier, arialGras(9.95), 0x000080, 0x00FF00, true, Qt::AlignCenter);
-        metier->setCursor(handPointer());
-        connect(metier, &ClickLabel::clicked, this, [this, k] { EtiMetier_Click(k); });
-        EtiMetier[k] = metier;
+        EtiInteret[k] = rangee(CadInteret, QStringLiteral("EtiInteret_%1"), k, 9.75, 0x0000C0, 0xFFFF00);
+        connect(EtiInteret[k], &ClickLabel::clicked, this, [this, k] { EtiInteret_Click(k); });
+        EtiMetier[k] = rangee(CadMetier, QStringLiteral("EtiMetier_%1"), k, 9.95, 0x000080, 0x00FF00);
+        connect(EtiMetier[k], &ClickLabel::clicked, this, [this, k] { EtiMetier_Click(k); });
     }
     EtiConsi = makeLabel(CadInteret, QStringLiteral("EtiConsi"),
         QStringLiteral("Clique sur l'intérêt pour voir sa définition"), 120, 2880, 4200, 480);
-    styleLabel(EtiConsi, bgr(0x000080), arialGras(9, true), Qt::AlignCenter);
+    styleLabel(EtiConsi, bgr(0x000080), arialBold(9, true), Qt::AlignCenter);
     EtiConsi2 = makeLabel(CadMetier, QStringLiteral("EtiConsi2"),
         QStringLiteral("Clique sur le métier pour voir sa définition"), 120, 2880, 4200, 480);
-    styleLabel(EtiConsi2, bgr(0x000080), arialGras(9, true), Qt::AlignCenter);
+    styleLabel(EtiConsi2, bgr(0x000080), arialBold(9, true), Qt::AlignCenter);
 
     PicProf = new interests::PanneauProfesseur(QStringLiteral("PicProf"),
         QStringLiteral("Clique sur le métier pour plus d'informations"), 0xFFFFFF, 0xC00000, 240, 4560, 4440, 1680,
@@ -100,7 +93,7 @@ void Frmrecap::Form_Load()
         DomDominant[k] = dominants[k];
     }
     for (int j = 0; j < 3; ++j) {
-        EtiMetier[j]->setFont(arialGras(tailleTitre(MODINTER::MetierTop[j], 9.95, 8.25)));
+        EtiMetier[j]->setFont(arialBold(tailleTitre(MODINTER::MetierTop[j], 9.95, 8.25)));
         EtiMetier[j]->setText(MODINTER::MetierTop[j]);
     }
 }

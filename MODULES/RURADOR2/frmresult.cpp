@@ -25,7 +25,8 @@ FrmResult::FrmResult(Platform& platform, interests::DialogueImpression& impressi
     , m_impression(impression)
 {
     Modele = new interests::ModeleResultat(
-        { 0xFF0000, interests::legendesRurador2(), QStringLiteral("suite/consigne") }, this);
+        { 0xFF0000, interests::legendes(&interests::DomaineInteret::legendeRurador2), QStringLiteral("suite/consigne") },
+        this);
     connect(Modele, &interests::ModeleResultat::legendeCliquee, this, &FrmResult::Etiquette2_Click);
 
     Dessin1 = placePicture(this, QStringLiteral("Dessin1"), QStringLiteral("suite/logo"), 120, 60, 1500, 450);

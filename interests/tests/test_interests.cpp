@@ -136,9 +136,8 @@ private slots:
         QFETCH(QColor, couleur);
         QWidget ecran;
         ecran.resize(px(9600), px(7500));
-        ModeleResultat modele({ rurador2 ? 0xFF0000u : 0xC000C0u, rurador2 ? legendesRurador2() : legendesDerurud1(),
-                                  u"frame/stop"_s },
-            &ecran);
+        const auto colonne = rurador2 ? &DomaineInteret::legendeRurador2 : &DomaineInteret::legendeDerurud1;
+        ModeleResultat modele({ rurador2 ? 0xFF0000u : 0xC000C0u, legendes(colonne), u"frame/stop"_s }, &ecran);
         QCOMPARE(modele.Titre->text(), u"R E S U L T A T S"_s);
         QCOMPARE(modele.Etiquette2[7]->text(), legende7);
         QCOMPARE(modele.Etiquette2[9]->text(), legende9);
