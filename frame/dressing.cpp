@@ -95,6 +95,14 @@ QFrame* filledFrame(quint32 back, QWidget* parent)
     return frame;
 }
 
+QFrame* boxedFrame(QWidget* parent, const QString& name, quint32 back, int left, int top, int width, int height)
+{
+    QFrame* frame = filledFrame(back, parent);
+    place(frame, name, left, top, width, height);
+    frame->setFrameShape(QFrame::Box);
+    return frame;
+}
+
 QFrame* lineFrame(quint32 colour, QWidget* parent)
 {
     auto* line = new QFrame(parent);

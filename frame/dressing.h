@@ -46,6 +46,8 @@ QGroupBox* captionedFrame(
     const QString& caption, quint32 back, quint32 captionColour, const QFont& font, QWidget* parent);
 /// A plain frame filled with back, without border.
 QFrame* filledFrame(quint32 back, QWidget* parent);
+/// A frame filled with back and ringed with a one-pixel box, named and placed in twips.
+QFrame* boxedFrame(QWidget* parent, const QString& name, quint32 back, int left, int top, int width, int height);
 /// A line of one pixel in the given colour (its geometry gives its length).
 QFrame* lineFrame(quint32 colour, QWidget* parent);
 /// Gives a control its objectName and its geometry in twips.

@@ -71,9 +71,7 @@ FrmBrisan::FrmBrisan(Platform& platform, QWidget* parent)
     CmdOK = button(CadDpl, QStringLiteral("CmdOK"), QStringLiteral("OK"), 2640, 4770, 1200, 390);
 
     // The verdict frame, over the instruction.
-    CadRep = filledFrame(0xFFFF80, this);
-    place(CadRep, QStringLiteral("CadRep"), 240, 3360, 4200, 2700);
-    CadRep->setFrameShape(QFrame::Box);
+    CadRep = boxedFrame(this, QStringLiteral("CadRep"), 0xFFFF80, 240, 3360, 4200, 2700);
     EtiRep = makeLabel(CadRep, QStringLiteral("EtiRep"), QString(), 480, 240, 3240, 600);
     dressLabel(EtiRep, orvik::font(QStringLiteral("Arial"), 13.5, true), 0x00FF00, 0x000080, true, Qt::AlignCenter);
     EtiRepComm = makeLabel(CadRep, QStringLiteral("EtiRepComm"), QString(), 120, 1020, 3960, 780);

@@ -42,9 +42,7 @@ FrmQuizz::FrmQuizz(Platform& platform, QWidget* parent)
     styleLabel(LabCompteur, bgr(0x000080), orvik::font(QStringLiteral("Arial"), 13.5, true), Qt::AlignRight | Qt::AlignVCenter);
 
     // The green panel: the statement, "VRAI", the outcome, "FAUX".
-    Picture1 = filledFrame(0x008000, this);
-    place(Picture1, QStringLiteral("Picture1"), 600, 1200, 7800, 3000);
-    Picture1->setFrameShape(QFrame::Box);
+    Picture1 = boxedFrame(this, QStringLiteral("Picture1"), 0x008000, 600, 1200, 7800, 3000);
     Etiquette1 = makeLabel(Picture1, QStringLiteral("Etiquette1"), QString(), 240, 180, 7320, 1620);
     styleLabel(Etiquette1, bgr(0x00FFFF), orvik::font(QStringLiteral("Arial"), 9.75, true), Qt::AlignCenter);
     Commande1 = bouton(Picture1, QStringLiteral("Commande1"), QStringLiteral("VRAI"), 960, 2100, 1800, 600);

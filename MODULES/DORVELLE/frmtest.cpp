@@ -68,16 +68,14 @@ FrmTest::FrmTest(Platform& platform, QWidget* parent)
     EtiMetier = makeLabel(Picture2, QStringLiteral("EtiMetier"), QString(), 120, 90, LargeurColonne - 240, 1140);
     styleLabel(EtiMetier, bgr(0x000080), orvik::font(QStringLiteral("Arial"), 15.75, true), Qt::AlignCenter);
 
-    CadRep = cadre(this, QStringLiteral("CadRep"), 0xFFFFC0, Colonne, 4200, LargeurColonne, 2340);
-    CadRep->setFrameShape(QFrame::Box);
+    CadRep = boxedFrame(this, QStringLiteral("CadRep"), 0xFFFFC0, Colonne, 4200, LargeurColonne, 2340);
     EtiRep = makeLabel(CadRep, QStringLiteral("EtiRep"), QStringLiteral("REPONSE EXACTE"), 480, 120, LargeurColonne - 960, 420);
     dressLabel(EtiRep, orvik::font(QStringLiteral("Arial"), 12, true), 0xFFFFFF, 0xFF0000, true, Qt::AlignCenter);
     EtiRep2 = makeLabel(CadRep, QStringLiteral("EtiRep2"), QString(), 120, 600, LargeurColonne - 240, 1260);
     styleLabel(EtiRep2, bgr(0x800000), orvik::font(QStringLiteral("MS Sans Serif"), 8.25), Qt::AlignCenter);
     CmdCont = button(CadRep, QStringLiteral("CmdCont"), QStringLiteral("Continuer"), 1800, 1920, 1200, 360);
 
-    CadScore = cadre(this, QStringLiteral("CadScore"), 0x800000, Colonne, 4200, LargeurColonne, 2340);
-    CadScore->setFrameShape(QFrame::Box);
+    CadScore = boxedFrame(this, QStringLiteral("CadScore"), 0x800000, Colonne, 4200, LargeurColonne, 2340);
     EtiScore = makeLabel(CadScore, QStringLiteral("EtiScore"), QString(), 240, 240, LargeurColonne - 480, 420);
     styleLabel(EtiScore, bgr(0x00FFFF), orvik::font(QStringLiteral("MS Sans Serif"), 12, true), Qt::AlignCenter);
     EtiComScore = makeLabel(CadScore, QStringLiteral("EtiComScore"), QString(), 120, 780, LargeurColonne - 240, 1080);

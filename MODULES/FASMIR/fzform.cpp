@@ -103,9 +103,7 @@ Fzform::Fzform(Platform& platform)
     connect(DesStop, &ClickLabel::clicked, this, &Fzform::DesStop_Click);
 
     // The score frame, over the middle of the screen.
-    CadScore = filledFrame(0xFFFF00, this);
-    place(CadScore, QStringLiteral("CadScore"), 2700, 2130, 4200, 2160);
-    CadScore->setFrameShape(QFrame::Box);
+    CadScore = boxedFrame(this, QStringLiteral("CadScore"), 0xFFFF00, 2700, 2130, 4200, 2160);
     EtiScor1 = makeLabel(
         CadScore, QStringLiteral("EtiScor1"), QStringLiteral("Evaluation impossible"), 120, 300, 3960, 360);
     styleLabel(EtiScor1, bgr(0x0000C0), arialBold(9.75), Qt::AlignCenter);

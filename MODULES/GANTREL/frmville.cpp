@@ -58,9 +58,7 @@ FrmVille::FrmVille(Platform& platform, FrmIntro* intro)
     EtiResult = makeLabel(this, QStringLiteral("EtiResult"), QStringLiteral("TRES BIEN"), 480, 3270, 1680, 390);
     dressLabel(EtiResult, arialBold(9.75), 0xFF0000, 0xFFFF00, true, Qt::AlignCenter);
 
-    CadScore = filledFrame(0xFFFF00, this);
-    place(CadScore, QStringLiteral("CadScore"), 180, 3900, 2340, 1620);
-    CadScore->setFrameShape(QFrame::Box);
+    CadScore = boxedFrame(this, QStringLiteral("CadScore"), 0xFFFF00, 180, 3900, 2340, 1620);
     EtiScor1 = makeLabel(CadScore, QStringLiteral("EtiScor1"), QString(), 60, 150, 2220, 330);
     styleLabel(EtiScor1, bgr(0x0000C0), arialBold(9.75), Qt::AlignCenter);
     EtiScor2 = makeLabel(CadScore, QStringLiteral("EtiScor2"), QString(), 60, 570, 2220, 420);

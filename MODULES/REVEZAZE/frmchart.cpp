@@ -22,9 +22,7 @@ FrmChart::FrmChart(Platform& platform, int numero, FrmIntro* intro, QWidget* par
     const Revezazeamme& r = Revezazeammes.at(size_t(numero));
 
     // The score frame over the middle of the window.
-    CadScore = filledFrame(0xC0C000, this);
-    place(CadScore, QStringLiteral("CadScore"), 3600, 3300, 4800, 2520);
-    CadScore->setFrameShape(QFrame::Box);
+    CadScore = boxedFrame(this, QStringLiteral("CadScore"), 0xC0C000, 3600, 3300, 4800, 2520);
     EtiScore = makeLabel(CadScore, QStringLiteral("EtiScore"), QString(), 240, 240, 4320, 1320);
     dressLabel(EtiScore, orvik::font(QStringLiteral("Arial"), 12, true), 0x00FFFF, 0xFF00FF, true, Qt::AlignCenter);
     CmdRecom = button(CadScore, QStringLiteral("CmdRecom"), QStringLiteral("Recommencer"), 240, 1800, 1800, 420);

@@ -9,14 +9,6 @@
 
 namespace orvik::rurador2 {
 
-QFrame* cadreBorde(QWidget* parent, const QString& nom, quint32 fond, int gauche, int haut, int largeur, int hauteur)
-{
-    QFrame* cadre = filledFrame(fond, parent);
-    place(cadre, nom, gauche, haut, largeur, hauteur);
-    cadre->setFrameShape(QFrame::Box);
-    return cadre;
-}
-
 Ecran::Ecran(Platform& platform, const QString& nom, int largeur, int hauteur, quint32 fond, const QString& image)
     : EcranQuestionnaire(platform, nom, Legende, largeur, hauteur, fond, image)
 {

@@ -12,10 +12,6 @@ class PictureLabel;
 
 namespace orvik::rurador2 {
 
-/// A panel of the screens: a frame filled with `fond` (BBGGRR) inside a one-pixel black border,
-/// named and placed in twips.
-QFrame* cadreBorde(QWidget* parent, const QString& nom, quint32 fond, int gauche, int haut, int largeur, int hauteur);
-
 class Ecran : public interests::EcranQuestionnaire {
     Q_OBJECT
 public:

@@ -32,7 +32,7 @@ FrmClasint::FrmClasint(Platform& platform, interests::DialogueImpression& impres
     styleLabel(Etiquette8, bgr(0x800080), arialBold(13.5, true), Qt::AlignCenter);
 
     // The left panel: the first picks still to rank.
-    CadListe = cadreBorde(this, QStringLiteral("CadListe"), 0xFFFFC0, 240, 900, 4920, 5280);
+    CadListe = boxedFrame(this, QStringLiteral("CadListe"), 0xFFFFC0, 240, 900, 4920, 5280);
     Etiquette2 = makeLabel(CadListe, QStringLiteral("Etiquette2"),
         QStringLiteral("Choisis les 5 métiers que tu places en premier dans ta liste"), 120, 90, 4680, 540);
     styleLabel(Etiquette2, bgr(0x800000), arialBold(9.75, true), Qt::AlignCenter);
@@ -61,7 +61,7 @@ FrmClasint::FrmClasint(Platform& platform, interests::DialogueImpression& impres
     connect(CmdOK, &QPushButton::clicked, this, &FrmClasint::CmdOK_Click);
 
     // The right panel: the five places.
-    CadClasse = cadreBorde(this, QStringLiteral("CadClasse"), 0xFFFFC0, 5400, 900, 3960, 5280);
+    CadClasse = boxedFrame(this, QStringLiteral("CadClasse"), 0xFFFFC0, 5400, 900, 3960, 5280);
     Label1 = makeLabel(CadClasse, QStringLiteral("Label1"), QStringLiteral("Classement"), 120, 90, 3720, 540);
     styleLabel(Label1, bgr(0x800080), arialBold(13.5, true), Qt::AlignCenter);
     for (int r = 0; r < NombreClasses; ++r) {

@@ -108,7 +108,7 @@ FrmInter::FrmInter(Platform& platform, interests::DialogueImpression& impression
     connect(CmdModif, &QPushButton::clicked, this, &FrmInter::CmdModif_Click);
 
     // The choice popup: the clicked job, "Selectionner", "Info", "Annuler".
-    PicChoix = cadreBorde(PicListe, QStringLiteral("PicChoix"), 0x80FFFF, 5400, 4110, 4320, 1230);
+    PicChoix = boxedFrame(PicListe, QStringLiteral("PicChoix"), 0x80FFFF, 5400, 4110, 4320, 1230);
     EtiMetier = makeLabel(PicChoix, QStringLiteral("EtiMetier"), QString(), 120, 90, 4080, 600);
     dressLabel(EtiMetier, arialBold(12), 0x00FFFF, 0x0000C0, true, Qt::AlignCenter);
     CmdChoix[0] = makeButton(PicChoix, QStringLiteral("CmdChoix_0"), QStringLiteral("Selectionner"), 120, 780, 1380, 390);
@@ -119,7 +119,7 @@ FrmInter::FrmInter(Platform& platform, interests::DialogueImpression& impression
     connect(CmdChoix[2], &QPushButton::clicked, this, [this] { CmdChoix_Click(2); });
 
     // The description panel, over the list.
-    PicAide = cadreBorde(PicListe, QStringLiteral("PicAide"), 0x800000, 120, 120, 5160, 5340);
+    PicAide = boxedFrame(PicListe, QStringLiteral("PicAide"), 0x800000, 120, 120, 5160, 5340);
     EtiAidMet = makeLabel(PicAide, QStringLiteral("EtiAidMet"), QString(), 120, 120, 4920, 660);
     dressLabel(EtiAidMet, arialBold(12), 0x0000C0, 0xC0C0C0, true, Qt::AlignCenter);
     EtiAide = makeLabel(PicAide, QStringLiteral("EtiAide"), QString(), 120, 900, 4920, 3720);

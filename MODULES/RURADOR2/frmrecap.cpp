@@ -34,11 +34,11 @@ Frmrecap::Frmrecap(Platform& platform, interests::DialogueImpression& impression
     dressLabel(EtiTitre, orvik::font(QStringLiteral("Arial"), 13.5, false, true), 0xFF0000, 0x00FFFF, true, Qt::AlignCenter);
 
     // The dominant interests on the left, the preferred jobs on the right.
-    CadInteret = cadreBorde(this, QStringLiteral("CadInteret"), 0xFFFFC0, 240, 900, 4440, 3480);
+    CadInteret = boxedFrame(this, QStringLiteral("CadInteret"), 0xFFFFC0, 240, 900, 4440, 3480);
     EtiTitrInt = makeLabel(CadInteret, QStringLiteral("EtiTitrInt"), QStringLiteral("LES 3 INTERETS DOMINANTS"), 120,
         120, 4200, 360);
     styleLabel(EtiTitrInt, bgr(0x800080), arialBold(11.25), Qt::AlignCenter);
-    CadMetier = cadreBorde(this, QStringLiteral("CadMetier"), 0xFFFFC0, 4920, 900, 4440, 3480);
+    CadMetier = boxedFrame(this, QStringLiteral("CadMetier"), 0xFFFFC0, 4920, 900, 4440, 3480);
     EtiTitrMet = makeLabel(CadMetier, QStringLiteral("EtiTitrMet"), QStringLiteral("LES 3 METIERS PREFERES"), 120, 120,
         4200, 360);
     styleLabel(EtiTitrMet, bgr(0x800080), arialBold(11.25), Qt::AlignCenter);

@@ -91,14 +91,6 @@ QFont sansSerif(double points = 8.25, bool bold = false)
     return orvik::font(QStringLiteral("MS Sans Serif"), points, bold);
 }
 
-QFrame* cadre(QWidget* parent, const QString& nom, quint32 fond, int left, int top, int width, int height)
-{
-    QFrame* f = filledFrame(fond, parent);
-    place(f, nom, left, top, width, height);
-    f->setFrameShape(QFrame::Box);
-    return f;
-}
-
 /// A circle of the diagram, which is also its click zone: a click outside the round is not on it.
 class Cercle : public ClickLabel {
 public:
@@ -248,7 +240,7 @@ FrmSchema::FrmSchema(Platform& platform, FrmIntro* intro)
     connect(DesStop, &ClickLabel::clicked, this, &FrmSchema::DesStop_Click);
 
     // The three frames at the lower left, in the same place.
-    CadComm = cadre(this, QStringLiteral("CadComm"), 0xE0FFFF, CadreLeft, CadreTop, CadreWidth, CadreHeight);
+    CadComm = boxedFrame(this, QStringLiteral("CadComm"), 0xE0FFFF, CadreLeft, CadreTop, CadreWidth, CadreHeight);
     EtiTitre = makeLabel(CadComm, QStringLiteral("EtiTitre"), QString(), 0, 45, CadreWidth, 720);
     dressLabel(EtiTitre, arialBold(9.75), 0x00FFFF, 0x0040C0, false, Qt::AlignCenter);
     EtiComm = makeLabel(CadComm, QStringLiteral("EtiComm"), QString(), 90, 810, 2010, 2940);
@@ -256,7 +248,7 @@ FrmSchema::FrmSchema(Platform& platform, FrmIntro* intro)
     CmdOK = makeButton(CadComm, QStringLiteral("CmdOK"), QStringLiteral("OK"), 675, 3810, 840, 390);
     connect(CmdOK, &QPushButton::clicked, this, &FrmSchema::CmdOK_Click);
 
-    CadResult = cadre(this, QStringLiteral("CadResult"), 0xE0FFE0, CadreLeft, CadreTop, CadreWidth, CadreHeight);
+    CadResult = boxedFrame(this, QStringLiteral("CadResult"), 0xE0FFE0, CadreLeft, CadreTop, CadreWidth, CadreHeight);
     EtiResult = makeLabel(CadResult, QStringLiteral("EtiResult"), QStringLiteral("EXACT"), 0, 45, CadreWidth, 480);
     styleLabel(EtiResult, bgr(0x0000FF), arialBold(12), Qt::AlignCenter);
     EtiCommResult = makeLabel(CadResult, QStringLiteral("EtiCommResult"), QString(), 90, 600, 2010, 3120);
@@ -267,7 +259,7 @@ FrmSchema::FrmSchema(Platform& platform, FrmIntro* intro)
     // As tall as the description box, which may still be open beneath it: no piece of that box's
     // text shows under the verdict. The count, the verdict and "OK" stand in its middle.
     constexpr int ScoreTop = (CadreHeight - 2160) / 2;
-    CadScore = cadre(this, QStringLiteral("CadScore"), 0xFFFFC0, CadreLeft, CadreTop, CadreWidth, CadreHeight);
+    CadScore = boxedFrame(this, QStringLiteral("CadScore"), 0xFFFFC0, CadreLeft, CadreTop, CadreWidth, CadreHeight);
     EtiScor1 = makeLabel(CadScore, QStringLiteral("EtiScor1"), QString(), 0, ScoreTop + 300, CadreWidth, 360);
     styleLabel(EtiScor1, bgr(0x0000C0), arialBold(9.75), Qt::AlignCenter);
     EtiScor2 = makeLabel(CadScore, QStringLiteral("EtiScor2"), QString(), 0, ScoreTop + 840, CadreWidth, 480);
