@@ -9,6 +9,23 @@ function(orvik_add_program name)
     set_property(GLOBAL APPEND PROPERTY ORVIK_PROGRAMS ${name})
 endfunction()
 
+# orvik_add_exercise(<program> SOURCES ... LIBS ...)
+#   An exercise program in its own folder: its screens and code module as the library
+#   orvik_<program> (which tests and benchmarks link), the program from main.cpp, then the folder's
+#   tests/ and bench/ where it has them.
+function(orvik_add_exercise program)
+    cmake_parse_arguments(E "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(orvik_${program} STATIC ${E_SOURCES})
+    target_include_directories(orvik_${program} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(orvik_${program} PUBLIC ${E_LIBS} Qt6::Widgets)
+    orvik_add_program(${program} SOURCES main.cpp LIBS orvik_${program})
+    foreach(sub tests bench)
+        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/CMakeLists.txt)
+            add_subdirectory(${sub})
+        endif()
+    endforeach()
+endfunction()
+
 # orvik_add_test(<test name> SOURCES ... [LIBS ...] [SCREENS <W>x<H> ...])
 #   A Qt Test executable registered with CTest; runs headless (offscreen) from its build folder.
 #   With SCREENS it runs once on an offscreen screen of each size (tests named <test name>_<W>x<H>),
