@@ -1,11 +1,13 @@
 // Checks on the sample database the build writes beside the programs, read through the access
 // layer: the jobs the second interest questionnaire looks up by title are all there, written
 // exactly so; the job table is stored in French alphabetical order and every job is under a
-// letter of the index; the sample keeps the cases at the edges of the screens' rules.
+// letter of the index; each job's levels match the bac + 3 diplomas its studies name; the acronym
+// index shows diplomas in force only; the sample keeps the cases at the edges of the screens' rules.
 #include "database.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
@@ -82,7 +84,18 @@ QStringList column(const QList<QVariantHash>& table, const QString& field)
 }
 
 const QStringList JobFields = { u"Intitule"_s, u"Commentaires"_s, u"Etudes"_s, u"Numéro kiosque"_s, u"Kiosque"_s,
-    u"CodTrevimo"_s, u"Niveau1"_s, u"Niveau2"_s };
+    u"CodTrevimo"_s, u"Niveau1"_s, u"Niveau2"_s, u"Niveau3"_s };
+
+/// Rows of the acronym index's table that the index lists.
+constexpr int ListedAcronyms = 31;
+
+/// An old diploma of the acronym table is told by its explanation, which opens on "Un ancien"
+/// or "L'ancien" (the table's header says so); a row without explanation is not an old one.
+bool isOldDiploma(const QVariantHash& row)
+{
+    const QString explanation = row.value(u"Commentaires"_s).toString();
+    return explanation.startsWith(u"Un ancien "_s) || explanation.startsWith(u"L'ancien "_s);
+}
 
 } // namespace
 
@@ -97,6 +110,8 @@ private slots:
     void jobsAreStoredInFrenchOrder();
     void everyJobIsUnderALetter();
     void edgeCasesStayInTheSample();
+    void bacPlusThreeStudiesCarryB3();
+    void acronymIndexListsDiplomasInForce();
     void quizTablesFollowTheirRules();
 
 private:
@@ -185,6 +200,45 @@ void TestSampleDatabase::edgeCasesStayInTheSample()
         QVERIFY2(std::any_of(m_jobs.cbegin(), m_jobs.cend(), check), name);
 }
 
+void TestSampleDatabase::bacPlusThreeStudiesCarryB3()
+{
+    // A BUT and a DNMADE are prepared in three years after the bac: a job whose studies name one
+    // is found by the level search at B3. A diploma named after "après" in the same part of the
+    // studies (parts are separated by semicolons) is only the way into a longer course, as in
+    // "diplôme d'ingénieur, après une classe préparatoire ou un BUT", and sets no level of the job.
+    static const QRegularExpression bacPlusThree(u"\\b(BUT|DNMADE)\\b"_s);
+    QStringList missing;
+    for (const QVariantHash& job : std::as_const(m_jobs)) {
+        bool named = false;
+        for (const QString& part : job.value(u"Etudes"_s).toString().split(u';')) {
+            const QRegularExpressionMatch m = bacPlusThree.match(part);
+            named = named || (m.hasMatch() && !part.left(m.capturedStart()).contains(u"après"_s));
+        }
+        QStringList levels;
+        for (const QString& field : { u"Niveau1"_s, u"Niveau2"_s, u"Niveau3"_s })
+            levels << job.value(field).toString().trimmed();
+        if (named && !levels.contains(u"B3"_s))
+            missing << job.value(u"Intitule"_s).toString();
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(u"sans B3 : "_s + missing.join(u", "_s)));
+}
+
+void TestSampleDatabase::acronymIndexListsDiplomasInForce()
+{
+    // The index shows the first rows only: every diploma in force must be among them, and every
+    // row after them must be an old diploma.
+    db::Connection connection;
+    const QList<QVariantHash> acronyms = rows(connection, u"N_TYPDPL"_s, { u"Abrege"_s, u"Commentaires"_s });
+    QVERIFY(acronyms.size() > ListedAcronyms);
+    for (int i = 0; i < acronyms.size(); ++i) {
+        const QString acronym = acronyms.at(i).value(u"Abrege"_s).toString();
+        if (i < ListedAcronyms)
+            QVERIFY2(!isOldDiploma(acronyms.at(i)), qPrintable(u"ancien diplôme montré : "_s + acronym));
+        else
+            QVERIFY2(isOldDiploma(acronyms.at(i)), qPrintable(u"diplôme en vigueur caché : "_s + acronym));
+    }
+}
+
 void TestSampleDatabase::quizTablesFollowTheirRules()
 {
     db::Connection connection;
@@ -192,8 +246,8 @@ void TestSampleDatabase::quizTablesFollowTheirRules()
     // The acronym index lists 31 rows: an empty title and an empty explanation are among them,
     // and a further row lies beyond them.
     const QList<QVariantHash> acronyms = rows(connection, u"N_TYPDPL"_s, { u"Abrege"_s, u"Intitule"_s, u"Commentaires"_s });
-    QVERIFY(acronyms.size() > 31);
-    const QList<QVariantHash> listed = acronyms.mid(0, 31);
+    QVERIFY(acronyms.size() > ListedAcronyms);
+    const QList<QVariantHash> listed = acronyms.mid(0, ListedAcronyms);
     QVERIFY(std::any_of(listed.cbegin(), listed.cend(), [](const QVariantHash& r) { return !r.contains(u"Intitule"_s); }));
     QVERIFY(std::any_of(listed.cbegin(), listed.cend(), [](const QVariantHash& r) { return !r.contains(u"Commentaires"_s); }));
 
