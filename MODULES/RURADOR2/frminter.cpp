@@ -241,10 +241,11 @@ void FrmInter::CmdChoix_Click(int index)
             PosChoix[libre] = PosChoisie;
             delete ListeMet->takeItem(ligne);
             ListePoint.removeAt(ligne);
-            ListeMet->setCurrentRow(-1);
         }
     }
+    // The popup gone, no line of the list stays marked as chosen.
     PicChoix->hide();
+    ListeMet->setCurrentRow(-1);
     if (!placeVide(0) && !placeVide(1) && !placeVide(2)) {
         CmdConfirm->show();
         CmdModif->show();
@@ -315,6 +316,7 @@ void FrmInter::ListeMet_DragDrop(int k)
     EtiChoisi[k]->repaint();
     CmdConfirm->hide();
     CmdModif->hide();
+    EtiConsi->show(); // the list takes clicks again
 }
 
 void FrmInter::CmdModif_Click()
