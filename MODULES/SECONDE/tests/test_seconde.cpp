@@ -661,7 +661,7 @@ void TestSeconde::informations()
     QCOMPARE(f.EtiInfoTitr->text(), u"L'ACCOMPAGNEMENT PERSONNALISE"_s);
     const QStringList module = texteAccompagnement().split(u"\r\n"_s);
     QCOMPARE(module.size(), 2);
-    QVERIFY(module[0].startsWith(u"Durant 2 heures par semaine, tu pourras bénéficer d'une aide"_s));
+    QVERIFY(module[0].startsWith(u"Durant 2 heures par semaine, tu pourras bénéficier d'une aide"_s));
     QCOMPARE(module[1], u"Ce sera un moment privilégié pour t'aider à t'adapter au lycée et y réussir."_s);
     f.CmOKInfo_Click();
     QVERIFY(f.CadInfo->isHidden());
