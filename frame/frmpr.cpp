@@ -26,7 +26,7 @@ struct PrLook {
     int textWidth, textHeight;
 };
 
-constexpr PrLook Rurador2Look { false, false, 0x800080, std::nullopt, u"OK Professor !", 8400, 5100, 5460, 3540 };
+constexpr PrLook Rurador2Look { false, false, 0x800080, std::nullopt, u"OK Professor  !", 8400, 5100, 5460, 3540 };
 constexpr PrLook Derurud1Look { true, true, 0x00FFFF, 0x800080, u"OK ", 8400, 5100, 5460, 3540 };
 constexpr PrLook RavuzozLook { true, true, 0x0040C0, std::nullopt, u"OK", 10800, 5700, 7860, 4140 };
 

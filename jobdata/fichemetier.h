@@ -70,7 +70,7 @@ struct StyleFiche {
     QStringView legendeEtudes;
 };
 inline constexpr StyleFiche StyleLettres { 13.5, 12.0, 40, u"Etudes et Diplôme(s) :" };
-inline constexpr StyleFiche StyleCriteres { 12.0, 9.75, 30, u"Etudes et Diplôme(s) :" };
+inline constexpr StyleFiche StyleCriteres { 12.0, 9.75, 30, u"Etudes et Diplôme(s)  :" };
 
 /// Title size: the larger size up to the threshold's length in characters, the smaller above it.
 double tailleTitre(const QString& titre, const StyleFiche& style);

@@ -101,7 +101,7 @@ void ChargerExplications()
         // 8
         QStringLiteral("Il existe trois baccalauréats généraux :") + CR + CR + QStringLiteral("- Le Bac  L  (Littéraire)")
             + CRLF + QStringLiteral("- Le Bac  ES  (Economique et Social)") + CRLF
-            + QStringLiteral("- Le Bac  S  (Scientifique)"),
+            + QStringLiteral("- Le Bac S  (Scientifique)"),
         // 9
         QStringLiteral("Le Bac Professionnel se prépare désormais en 3 ans après la 3ème.") + P
             + QStringLiteral("Pour les élèves qui veulent poursuivre leurs études après un CAP, ")

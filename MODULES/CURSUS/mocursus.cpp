@@ -186,7 +186,7 @@ ExerciseProgram programme()
     p.textPieces = {
         QStringLiteral("Connais-tu bien les différentes voies d'orientation après la 3ème ?"),
         QString(),
-        QStringLiteral("Tu vas pouvoir tester tes connaissances dans ce domaine..."),
+        QStringLiteral("Tu vas pouvoir tester tes connaissances dans ce domaine ..."),
     };
     p.firstScreen = [](Platform& platform, FrmIntro& intro) -> QDialog* { return new FrmOrga(platform, &intro); };
     return p;

@@ -56,7 +56,7 @@ FrmTest::FrmTest(Platform& platform, QWidget* parent)
     dressLabel(Etiquette2, orvik::font(QStringLiteral("Arial"), 13.5, true), 0xFF0000, 0x80FFFF, true, Qt::AlignCenter);
 
     Etiquette1 = makeLabel(this, QStringLiteral("Etiquette1"),
-        QStringLiteral("A l'aide de la souris, mets l'indicateur au niveau d'études (minimum) pour ce métier"), Colonne,
+        QStringLiteral("A l'aide de la souris, mets l'indicateur au niveau d'études (minimum)  pour ce métier"), Colonne,
         1500, LargeurColonne, 900);
     styleLabel(Etiquette1, bgr(0x00FFFF), orvik::font(QStringLiteral("Arial"), 12, true, true), Qt::AlignCenter);
 

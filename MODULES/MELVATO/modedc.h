@@ -97,11 +97,11 @@ inline constexpr std::array<Choix, 21> ActivitesInteret { {
     { u"ETRE EN CONTACT AVEC LA NATURE", u"NATU", Jaune, 0x000080 },
 } };
 
-/// Professional sectors (mode 3); captions keep their trailing blanks.
+/// Professional sectors (mode 3); captions keep their inner double blanks and trailing blanks.
 inline constexpr std::array<Choix, 20> Secteurs { {
     { u"Agriculture - Pêche - Agroalimentaire", u"AGRI", 0x008000, 0x00FFFF },
-    { u"Energie - Sc des matériaux - Thermique", u"ENER", 0xFF0000, 0xFFFFFF },
-    { u"Bâtiment - Travaux Publics - Ameublement", u"BATI", 0xFF0000, 0xFFFFFF },
+    { u"Energie - Sc des matériaux -  Thermique", u"ENER", 0xFF0000, 0xFFFFFF },
+    { u"Bâtiment - Travaux Publics  - Ameublement", u"BATI", 0xFF0000, 0xFFFFFF },
     { u"Biologie - Chimie - Géologie - Environnement", u"BIOL", 0xFF0000, 0xFFFFFF },
     { u"Automatismes - Mécanique - Aéronautique", u"MECA", 0xFF0000, 0xFFFFFF },
     { u"Electricité - Electronique - Télécomm.", u"ELEC", 0xFF0000, 0xFFFFFF },

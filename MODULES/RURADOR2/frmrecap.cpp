@@ -70,7 +70,7 @@ Frmrecap::Frmrecap(Platform& platform, interests::DialogueImpression& impression
 
     CmdPr = makeButton(this, QStringLiteral("CmdPr"), QStringLiteral("Avant de quitter..."), 4920, 4620, 2640, 450);
     connect(CmdPr, &QPushButton::clicked, this, &Frmrecap::CmdPr_Click);
-    CmdImprim = makeButton(this, QStringLiteral("CmdImprim"), QStringLiteral("&Imprimer les résultats"), 4920, 5190, 2640, 450);
+    CmdImprim = makeButton(this, QStringLiteral("CmdImprim"), QStringLiteral("&Imprimer les  résultats"), 4920, 5190, 2640, 450);
     connect(CmdImprim, &QPushButton::clicked, this, &Frmrecap::CmdImprim_Click);
     CmdRetour = makeButton(this, QStringLiteral("CmdRetour"), QStringLiteral("Retour au Menu"), 4920, 5760, 2640, 450);
     connect(CmdRetour, &QPushButton::clicked, this, &Frmrecap::CmdRetour_Click);

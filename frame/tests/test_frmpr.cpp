@@ -24,7 +24,7 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QColor>("titleColour");
         QTest::addColumn<bool>("titleOnPurple");
-        QTest::newRow("Rurador2") << Program::Rurador2 << QStringLiteral("OK Professor !") << QColor(0x80, 0, 0x80) << false;
+        QTest::newRow("Rurador2") << Program::Rurador2 << QStringLiteral("OK Professor  !") << QColor(0x80, 0, 0x80) << false;
         QTest::newRow("Derurud1") << Program::Derurud1 << QStringLiteral("OK ") << QColor(0xFF, 0xFF, 0) << true;
         QTest::newRow("Ravuzoz") << Program::Ravuzoz << QStringLiteral("OK") << QColor(0xC0, 0x40, 0) << false;
     }

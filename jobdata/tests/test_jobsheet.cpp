@@ -129,7 +129,7 @@ void TestJobSheet::tailles()
     fiche.montrerMetier(titre, { titre, texteAccentue(longueurDescription), u" "_s, u" "_s, u" "_s });
     QCOMPARE(fiche.EtiMetier->font().pointSizeF(), tailleTitre);
     QCOMPARE(fiche.EtiComm->font().pointSizeF(), tailleDescription);
-    QCOMPARE(fiche.EtiTitrNiv->text(), u"Etudes et Diplôme(s) :"_s);
+    QCOMPARE(fiche.EtiTitrNiv->text(), lettres ? u"Etudes et Diplôme(s) :"_s : u"Etudes et Diplôme(s)  :"_s);
 }
 
 void TestJobSheet::chaineNiveauLitLesNullCommeVides()

@@ -217,7 +217,7 @@ private slots:
             { 6, QStringLiteral("Il n'y a aucun CAP qui ne soit réservé aux garçons (pas plus qu'aux filles d'ailleurs).") + P
                     + QStringLiteral("Tous les CAP sont 'mixtes'.") },
             { 8, QStringLiteral("Il existe trois baccalauréats généraux :\r\r- Le Bac  L  (Littéraire)\r\n- Le Bac  ES  "
-                                "(Economique et Social)\r\n- Le Bac  S  (Scientifique)") },
+                                "(Economique et Social)\r\n- Le Bac S  (Scientifique)") },
             { 9, QStringLiteral("Le Bac Professionnel se prépare désormais en 3 ans après la 3ème.") + P
                     + QStringLiteral("Pour les élèves qui veulent poursuivre leurs études après un CAP, ils peuvent le "
                                      "préparer en 2 ans, soit 4 années après la 3ème.") },

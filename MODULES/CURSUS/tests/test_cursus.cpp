@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(textOf(intro->Etiquette2), bgrToRgb(0x000080));
         QCOMPARE(textOf(intro->Etiquette1), bgrToRgb(0xC00000));
         QCOMPARE(intro->texte(), u"Connais-tu bien les différentes voies d'orientation après la 3ème ?\r\n\r\n"
-                                 u"Tu vas pouvoir tester tes connaissances dans ce domaine..."_qs);
+                                 u"Tu vas pouvoir tester tes connaissances dans ce domaine ..."_qs);
         const IntoTheExercise into = pressOk(fake, intro);
         QCOMPARE(into.modal, QStringList({ u"modal:FrmOrga"_qs }));
         QCOMPARE(into.pointers, QStringList({ u"pointer:hourglass"_qs, u"pointer:default"_qs }));

@@ -95,11 +95,11 @@ const std::array<ChoixAttendu, 21> ActivitesAttendues { {
     { u"ETRE EN CONTACT AVEC LA NATURE", u"NATU", Jaune, Marine },
 } };
 
-/// Mode 3: professional sectors (trailing blanks kept).
+/// Mode 3: professional sectors (inner double blanks and trailing blanks kept).
 const std::array<ChoixAttendu, 20> SecteursAttendus { {
     { u"Agriculture - Pêche - Agroalimentaire", u"AGRI", 0x008000, 0x00FFFF },
-    { u"Energie - Sc des matériaux - Thermique", u"ENER", 0xFF0000, 0xFFFFFF },
-    { u"Bâtiment - Travaux Publics - Ameublement", u"BATI", 0xFF0000, 0xFFFFFF },
+    { u"Energie - Sc des matériaux -  Thermique", u"ENER", 0xFF0000, 0xFFFFFF },
+    { u"Bâtiment - Travaux Publics  - Ameublement", u"BATI", 0xFF0000, 0xFFFFFF },
     { u"Biologie - Chimie - Géologie - Environnement", u"BIOL", 0xFF0000, 0xFFFFFF },
     { u"Automatismes - Mécanique - Aéronautique", u"MECA", 0xFF0000, 0xFFFFFF },
     { u"Electricité - Electronique - Télécomm.", u"ELEC", 0xFF0000, 0xFFFFFF },
@@ -739,7 +739,7 @@ void TestMelvato::styleDesDeuxFiches()
     chx2.ListMetier->setCurrentRow(0);
     chx2.ListMetier_Click();
     QCOMPARE(chx2.Fiche->EtiMetier->font().pointSizeF(), 9.75);
-    QCOMPARE(chx2.Fiche->EtiTitrNiv->text(), u"Etudes et Diplôme(s) :"_s);
+    QCOMPARE(chx2.Fiche->EtiTitrNiv->text(), u"Etudes et Diplôme(s)  :"_s);
     FrmChx chx(platform);
     chx.EtiLettre_Click(0);
     chx.ListMetier->setCurrentRow(0);

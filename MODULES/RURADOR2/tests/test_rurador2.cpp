@@ -924,12 +924,12 @@ private slots:
             return 0;
         };
         r.CmdPr->click();
-        QCOMPARE(bouton, u"OK Professor !"_s);
+        QCOMPARE(bouton, u"OK Professor  !"_s);
         QVERIFY(texte.startsWith(u"Bien sûr, tous les métiers ne t'ont pas été présentés ici. Ils sont trop nombreux."
                                  "\r\nMais, tu l'as constaté, ils étaient suffisamment variés pour être "_s));
         QVERIFY(texte.contains(u"\r\n\r\nAvant de quitter, n'oublie pas de cliquer "_s));
         QCOMPARE(texte.count(u"\r\n"_s), 3);
-        QCOMPARE(r.CmdImprim->text(), u"&Imprimer les résultats"_s);
+        QCOMPARE(r.CmdImprim->text(), u"&Imprimer les  résultats"_s);
         QVERIFY_THROWS_EXCEPTION(ProgramEnded, r.CmdRetour_Click());
         QVERIFY_THROWS_EXCEPTION(ProgramEnded, r.DesFin_Click());
         QVERIFY(fake.logged(u"ask:"_s).isEmpty()); // no question asked
