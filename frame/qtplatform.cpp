@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QThread>
 #include <QTime>
@@ -64,10 +65,21 @@ void QtPlatform::beep()
 
 bool QtPlatform::askYesNo(QWidget* parent, const QString& title, const QString& text)
 {
+    // The box takes the keyboard while it shows. When it goes, the window beneath is left without
+    // it (nothing hands it back without a window manager): the window that was active gets it
+    // again, with the focus on the control that had it, its ring showing where it was.
+    const QPointer<QWidget> fenetre = QApplication::activeWindow();
+    const QPointer<QWidget> focus = QApplication::focusWidget();
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes); // the buttons read "Oui" and "Non" from Qt's French translations
     keepToCloseBox(&box);
-    return box.exec() == QMessageBox::Yes;
+    const bool oui = box.exec() == QMessageBox::Yes;
+    if (fenetre && fenetre->isVisible()) {
+        if (focus && focus->window() == fenetre && focus->isVisible() && focus->isEnabled())
+            focus->setFocus(Qt::ActiveWindowFocusReason);
+        fenetre->activateWindow();
+    }
+    return oui;
 }
 
 void QtPlatform::showError(int number, const QString& description)

@@ -31,12 +31,12 @@ inline constexpr QStringView AdministrationIntro = u"Cet intérêt correspond au
 
 inline constexpr std::array<DomaineInteret, NombreDomaines> Domaines { {
     { u"ART", u"ART", u"ARTISTIQUE", u"ARTISTIQUES", u"ARTISTIQUES",
-        u"Il s'agit d'intérêts pour les arts en général (dessin, musique, cinéma, théatre...).",
+        u"Il s'agit d'intérêts pour les arts en général (dessin, musique, cinéma, théâtre...).",
         u"Si le score obtenu à cet intérêt est fort, c'est que tu as choisi de nombreux métiers où domine "
         u"l'expression artistique, de la fabrication d'objets jusqu'aux arts du spectacle.",
         1 },
     { u"RE1", u"REL1", u"RELATIONNEL-Aide", u"RELATIONNEL-Aide", u"RELATIONNEL-Aide", detail::RelationnelIntro,
-        u"L'intérêt Relationel-Social signifie que la relation aux autres a pour objet de les aider, de les soigner "
+        u"L'intérêt Relationnel-Social signifie que la relation aux autres a pour objet de les aider, de les soigner "
         u"ou de les conseiller.",
         2 },
     { u"RE2", u"REL2", u"RELATIONNEL-Commerce", u"RELATIONNEL-Commerce", u"RELATIONNEL-Commerce",
@@ -71,10 +71,10 @@ inline constexpr std::array<DomaineInteret, NombreDomaines> Domaines { {
     { u"TE2", u"TEC2", u"TECHNIQUE-Conception", u"TECHNIQUE - Théorique", u"TECHNIQUE Théorique",
         u"Il s'agit de l'intérêt pour la technologie, et particulièrement pour la technologie industrielle : les "
         u"machines, les méthodes de fabrication, les instruments perfectionnés.",
-        u"L'intérêt TECHNIQUE-Conception se réfère au goût pour la conception la recherche dans le domaine "
+        u"L'intérêt TECHNIQUE-Conception se réfère au goût pour la conception, la recherche dans le domaine "
         u"technologique.",
         2 },
-    { u"AD1", u"ADM1", u"ADMINISTRATION-Exécution", u"ADMINISTRATIF - Execution", u"ADMINISTRATIF Exécution",
+    { u"AD1", u"ADM1", u"ADMINISTRATION-Exécution", u"ADMINISTRATIF - Exécution", u"ADMINISTRATIF Exécution",
         detail::AdministrationIntro,
         u"L'intérêt ADMINISTRATION Exécution se réfère à la préférence pour des activités où la responsabilité est "
         u"réduite, pour des tâches d'exécution.",

@@ -146,9 +146,11 @@ bool FrmBrisan::eventFilter(QObject* watched, QEvent* event)
     return ExerciseScreen::eventFilter(watched, event);
 }
 
-void FrmBrisan::ChkDpl_MouseDown(int)
+void FrmBrisan::ChkDpl_MouseDown(int i)
 {
-    CmdOK->setEnabled(true);
+    // A box locked under a verdict answers nothing: "OK" waits for a press on the next answer.
+    if (ChkDpl[i]->isEnabled())
+        CmdOK->setEnabled(true);
 }
 
 void FrmBrisan::ChkDpl_Click(int i)

@@ -34,7 +34,7 @@ void ChargerEnonces()
         lignes({ QStringLiteral("L'accès à certaines secondes professionnelles "), QStringLiteral("est aussi difficile que l'accès"),
             QStringLiteral("à la Seconde Générale et Technologique") }),
         lignes({ QStringLiteral("Il n'existe que"), QStringLiteral("trois baccalauréats généraux") }),
-        lignes({ QStringLiteral("On peux préparer un bac professionnel "), QStringLiteral("en 3 ans après la 3ème") }),
+        lignes({ QStringLiteral("On peut préparer un bac professionnel "), QStringLiteral("en 3 ans après la 3ème") }),
         lignes({ QStringLiteral("L'enseignement d'exploration 'Sciences Economiques et Sociales' en Seconde est obligatoire "
                                 "pour préparer"),
             QStringLiteral("un Bac Economique et Social") }),

@@ -34,11 +34,11 @@ constexpr Family Familles[] = {
 
 // The pool from top to bottom, in its fixed mixed order.
 constexpr Job Classes[] = {
-    classe(LP, 1, u"    2eme ANNEE DE CAP"),
+    classe(LP, 1, u"    2ème ANNEE DE CAP"),
     classe(LYC, 0, u"SECONDE GENERALE ET TECHNOLOGIQUE"),
     classe(LP, 3, u"PREMIERE PROFESSIONNELLE"),
     classe(LYC, 2, u"  TERMINALE GENERALE"),
-    classe(LP, 0, u"      1ere ANNEE DE CAP"),
+    classe(LP, 0, u"      1ère ANNEE DE CAP"),
     classe(LP, 2, u" SECONDE PROFESSIONNELLE"),
     classe(LYC, 3, u"PREMIERE TECHNOLOGIQUE"),
     classe(LP, 4, u"TERMINALE PROFESSIONNELLE"),
@@ -92,7 +92,7 @@ constexpr Caption Legendes[] = {
     { u"LabVoie", 0, u"VOIE GENERALE ET TECHNOLOGIQUE", { 180, 5580, 3990, 360 }, Voie },
     { u"LabEtabl", 0, u"Au lycée", { 180, 5940, 3990, 300 }, Lieu },
     { u"LabVoie", 1, u"VOIE PROFESSIONNELLE", { 4590, 5580, 3990, 360 }, Voie },
-    { u"LabEtabl", 1, u"Au lycée ou par appentissage (au CFA)", { 4590, 5940, 3990, 300 }, Lieu },
+    { u"LabEtabl", 1, u"Au lycée ou par apprentissage (au CFA)", { 4590, 5940, 3990, 300 }, Lieu },
     { u"Eti3ème", -1, u"T R O I S I E M E", { 180, 6540, 8400, 600 }, { 0xFF0000, 0x008080, { u"Arial", 18 }, true } },
 };
 

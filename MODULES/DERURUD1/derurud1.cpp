@@ -10,7 +10,7 @@ namespace orvik::derurud1 {
 
 // clang-format off
 const std::array<Item, NombreSouhaits> Souhaits { {
-    { u"Avoir une activité artistique (dessin, musique ou expression théatrale...)", u"ART" },
+    { u"Avoir une activité artistique (dessin, musique ou expression théâtrale...)", u"ART" },
     { u"Avoir un métier où l'on doit discuter, convaincre, avoir une influence sur des gens.", u"RE3 RE2" },
     { u"Avoir des activités où l'on bouge, où l'on se dépense physiquement.", u"SPO" },
     { u"Avoir des responsabilités importantes.", u"AD2" },
@@ -53,7 +53,7 @@ const std::array<std::array<Item, ColonnesActivite>, NombrePages> Activites { {
         { u"Ecrire des scénarios de film", u"LIT ART" }, { u"Persuader d'acheter un contrat d'assurance", u"RE2" },
         { u"Faire de la recherche scientifique", u"SCI" }, { u"Photographier des animaux en liberté", u"SPO" } } },
     { { { u"Former des adultes à un nouveau métier", u"RE1" }, { u"S'occuper de la forêt", u"SPO" },
-        { u"Composer des musiques", u"ART" }, { u"S'occuper d'adolescents en difficultés", u"RE1" },
+        { u"Composer des musiques", u"ART" }, { u"S'occuper d'adolescents en difficulté", u"RE1" },
         { u"Ecrire un article dans un journal", u"LIT RE3" } } },
     { { { u"Etablir des états financiers, comptables", u"AD1" }, { u"Dépanner des machines sophistiquées", u"TE2" },
         { u"Organiser une exposition d'art", u"ART" }, { u"Négocier la vente d'un produit", u"RE2" },
@@ -69,7 +69,7 @@ const std::array<std::array<Item, ColonnesActivite>, NombrePages> Activites { {
 const std::array<Item, NombreSecteurs> Secteurs { {
     { u"Commerce - Vente", u"RE2" },
     { u"Tourisme - Loisirs", u"VOY" },
-    { u"Hotellerie - Restauration", u"TE1 RE2" },
+    { u"Hôtellerie - Restauration", u"TE1 RE2" },
     { u"Coiffure - Esthétique", u"TE1" },
     { u"Santé", u"RE1" },
     { u"Carrières sociales", u"RE1" },
@@ -77,7 +77,7 @@ const std::array<Item, NombreSecteurs> Secteurs { {
     { u"Gestion-Comptabilité", u"AD1 AD2" },
     { u"Secrétariat-Bureautique", u"AD1" },
     { u"Publicité", u"ART AD2 RE3" },
-    { u"Droit- Carrières juridiques", u"AD2 LIT" },
+    { u"Droit - Carrières juridiques", u"AD2 LIT" },
     { u"Enseignement", u"RE1 RE3 LIT" },
     { u"Carrières artistiques", u"ART" },
     { u"Informatique", u"TE2" },
@@ -234,7 +234,7 @@ QStringList texteIntroduction()
             + QStringLiteral("tu vas indiquer où vont tes préférences. Tes réponses seront ensuite classées ")
             + QStringLiteral("par grand type d'intérêt."),
         QString(),
-        QStringLiteral("Ce sera une première clé pour explorer des métiers correspondants aux intérêts ")
+        QStringLiteral("Ce sera une première clé pour explorer des métiers correspondant aux intérêts ")
             + QStringLiteral("les plus forts pour toi."),
     };
 }

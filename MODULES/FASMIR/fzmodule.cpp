@@ -30,7 +30,7 @@ void ChargerAnnees()
         u"1ère année d'Ecole d'Ingénieurs",
         u"3ème année de Licence (L3)",
         u"2ème année d'Ecole d'Ingénieurs",
-        u"3ème année d'Ecoles d'Ingénieurs",
+        u"3ème année d'Ecole d'Ingénieurs",
         u"3ème année d'Ecole Spécialisée",
         u"4ème année d'Ecole Spécialisée",
     };
@@ -48,7 +48,7 @@ void ChargerPersonnages()
     };
     static constexpr Perso Persos[NbPersos] = {
         { u"Je veux être INFIRMIERE",
-            u"Je souhaite,après un bac ST2S, faire mes études en Institut de formation en soins infirmiers (IFSI)",
+            u"Je souhaite, après un bac ST2S, faire mes études en Institut de formation en soins infirmiers (IFSI)",
             u"1  5  9  14 18 23", 6 },
         { u"Je veux être TECHNICIEN EN ELECTRONIQUE",
             u"Je souhaite faire mes études en Lycée Professionnel après la 3ème, pour préparer un bac "

@@ -185,7 +185,7 @@ constexpr Caption Legendes[] = {
     service(1, u"Service Technique", G.at(1, 2)),
     service(2, u"Service Sports et Loisirs", G.at(2, 2)),
     service(3, u"Service Médico Social", G.at(3, 2)),
-    service(4, u"Sercice Comptabilité", G.at(4, 2)),
+    service(4, u"Service Comptabilité", G.at(4, 2)),
     service(5, u"  Conseil Municipal", G.at(1, 0)),
 };
 constexpr Link Lignes[] = {
@@ -302,7 +302,7 @@ constexpr Job Metiers[] = {
     metier(ST, 1, u"Vendeur"),
     metier(SMS, 1, u"Chauffeur Livreur"), metier(SSL, 1, u"Caissière"), metier(ST, 0, u"Chef de rayon"),
     metier(SEV, 2, u"Comptable"),
-    metier(SSL, 0, u"Responsable de caisse"), metier(SEV, 1, u"Controleur de gestion"),
+    metier(SSL, 0, u"Responsable de caisse"), metier(SEV, 1, u"Contrôleur de gestion"),
     metier(Chef, 0, u"Directeur Général"), metier(ST, 2, u"Employé de libre service"),
 };
 constexpr Grid G = Colonnes4;

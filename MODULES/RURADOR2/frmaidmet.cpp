@@ -48,7 +48,7 @@ FrmAidMet::FrmAidMet(Platform&, QWidget* opener)
     Ligne1 = lineFrame(0x0000FF, Picture1);
     place(Ligne1, QStringLiteral("Ligne1"), 240, 3630, 6360, 15);
     EtiTitrDpl = makeLabel(
-        Picture1, QStringLiteral("EtiTitrDpl"), QStringLiteral("  Etudes et diplome(s)"), 240, 3690, 4000, 300);
+        Picture1, QStringLiteral("EtiTitrDpl"), QStringLiteral("  Etudes et diplôme(s)"), 240, 3690, 4000, 300);
     styleLabel(EtiTitrDpl, bgr(0x808000), sansSerif(8.25), Qt::AlignLeft | Qt::AlignVCenter);
     EtiDpl = makeLabel(Picture1, QStringLiteral("EtiDpl"), QString(), 240, 4020, 6360, 1260);
     styleLabel(EtiDpl, bgr(0x0000FF), sansSerif(8.25, true), Qt::AlignHCenter | Qt::AlignTop);

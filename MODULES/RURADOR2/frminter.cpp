@@ -69,7 +69,7 @@ FrmInter::FrmInter(Platform& platform, interests::DialogueImpression& impression
     });
 
     Etiquette2 = makeLabel(PicListe, QStringLiteral("Etiquette2"),
-        QStringLiteral("Pour annuler ou intervertir un choix, clique sur le métier et déplace le en maintenant le "
+        QStringLiteral("Pour annuler ou intervertir un choix, clique sur le métier et déplace-le en maintenant le "
                        "bouton de la souris appuyé"),
         240, 4140, 4800, 900);
     styleLabel(Etiquette2, bgr(0x000080), orvik::font(QStringLiteral("MS Sans Serif"), 8.25, true), Qt::AlignCenter);
@@ -107,11 +107,11 @@ FrmInter::FrmInter(Platform& platform, interests::DialogueImpression& impression
     CmdModif = makeButton(PicListe, QStringLiteral("CmdModif"), QStringLiteral("Modifier"), 7920, 3510, 1800, 450);
     connect(CmdModif, &QPushButton::clicked, this, &FrmInter::CmdModif_Click);
 
-    // The choice popup: the clicked job, "Selectionner", "Info", "Annuler".
+    // The choice popup: the clicked job, "Sélectionner", "Info", "Annuler".
     PicChoix = boxedFrame(PicListe, QStringLiteral("PicChoix"), 0x80FFFF, 5400, 4110, 4320, 1230);
     EtiMetier = makeLabel(PicChoix, QStringLiteral("EtiMetier"), QString(), 120, 90, 4080, 600);
     dressLabel(EtiMetier, arialBold(12), 0x00FFFF, 0x0000C0, true, Qt::AlignCenter);
-    CmdChoix[0] = makeButton(PicChoix, QStringLiteral("CmdChoix_0"), QStringLiteral("Selectionner"), 120, 780, 1380, 390);
+    CmdChoix[0] = makeButton(PicChoix, QStringLiteral("CmdChoix_0"), QStringLiteral("Sélectionner"), 120, 780, 1380, 390);
     connect(CmdChoix[0], &QPushButton::clicked, this, [this] { CmdChoix_Click(0); });
     CmdAide = makeButton(PicChoix, QStringLiteral("CmdAide"), QStringLiteral("Info"), 1620, 780, 1080, 390);
     connect(CmdAide, &QPushButton::clicked, this, &FrmInter::CmdAide_Click);
@@ -241,10 +241,11 @@ void FrmInter::CmdChoix_Click(int index)
             PosChoix[libre] = PosChoisie;
             delete ListeMet->takeItem(ligne);
             ListePoint.removeAt(ligne);
-            ListeMet->setCurrentRow(-1);
         }
     }
+    // The popup gone, no line of the list stays marked as chosen.
     PicChoix->hide();
+    ListeMet->setCurrentRow(-1);
     if (!placeVide(0) && !placeVide(1) && !placeVide(2)) {
         CmdConfirm->show();
         CmdModif->show();
@@ -315,6 +316,7 @@ void FrmInter::ListeMet_DragDrop(int k)
     EtiChoisi[k]->repaint();
     CmdConfirm->hide();
     CmdModif->hide();
+    EtiConsi->show(); // the list takes clicks again
 }
 
 void FrmInter::CmdModif_Click()

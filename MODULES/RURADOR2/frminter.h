@@ -46,7 +46,7 @@ public:
 
     void ListeMet_Click();
     void ListeMet_DblClick();
-    /// 0 "Selectionner", 2 "Annuler".
+    /// 0 "Sélectionner", 2 "Annuler".
     void CmdChoix_Click(int index);
     void CmdAide_Click();
     void CmOK_Click();

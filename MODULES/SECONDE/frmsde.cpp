@@ -346,7 +346,7 @@ void Frmsde::cacherListes()
 }
 
 void Frmsde::construireListe(const QList<LigneOption>& lignes, const QList<int>& rangs,
-    std::span<ClickLabel* const> etiquettes, std::span<ClickLabel* const> infos, bool positionsFixes)
+    std::span<ClickLabel* const> etiquettes, std::span<ClickLabel* const> infos, int premierSousTitre)
 {
     for (ClickLabel* e : etiquettes)
         e->hide();
@@ -354,7 +354,10 @@ void Frmsde::construireListe(const QList<LigneOption>& lignes, const QList<int>&
         i->hide();
     int p = 0;
     for (const int rang : rangs) {
-        const int position = positionsFixes ? rang : p++;
+        // Rows under a heading start at its first place; those above it close up from the top.
+        if (rang >= premierSousTitre && p < premierSousTitre)
+            p = premierSousTitre;
+        const int position = p++;
         if (position >= int(etiquettes.size()))
             break;
         etiquettes[position]->setText(lignes[rang].IntituleCourt);
@@ -376,20 +379,21 @@ void Frmsde::EtiOption_Click(int slot)
         viderCase(slot);
 
     if (slot == 0) {
-        // The teaching already held by the second slot is not offered for the first; every other
-        // row keeps its position, so that the unique teachings stay under their heading.
+        // The teaching already held by the second slot is not offered for the first; the ordinary
+        // teachings close up from the top, the unique ones stay under their heading.
         const QList<LigneOption> lignes = ChargerExploration1(*m_options);
         const QString autre = CaseExploration[1].tient ? CaseExploration[1].Abrege.trimmed() : QString();
         QList<int> rangs;
         for (int i = 0; i < std::min<int>(OffertsExploration1, int(lignes.size())); ++i)
             if (autre.isEmpty() || lignes[i].Abrege.trimmed() != autre)
                 rangs << i;
-        construireListe(lignes, rangs, EtiChxOpt1, EtiOpt1Info, true);
+        construireListe(lignes, rangs, EtiChxOpt1, EtiOpt1Info, PremierUnique);
         CadOptObl1->show();
     } else {
         const QString exclusion = CaseExploration[0].Abrege + u' ' + CaseExploration[1].Abrege;
         const QList<LigneOption> lignes = ChargerExploration2(*m_options);
-        construireListe(lignes, rangsOfferts(lignes, OffertsExploration2, exclusion), EtiChxOpt2, EtiOpt2Info, false);
+        construireListe(
+            lignes, rangsOfferts(lignes, OffertsExploration2, exclusion), EtiChxOpt2, EtiOpt2Info, ToutesSerrees);
         CadOptObl2->show();
     }
     CaseCourante = slot;
@@ -408,7 +412,7 @@ void Frmsde::EtiOptComp_Click()
     const QString exclusion = CaseExploration[0].Abrege + u' ' + CaseExploration[1].Abrege;
     construireListe(lignes,
         rangsOfferts(lignes, agricole ? OffertsFacultatifsAgricoles : OffertsFacultatifs, exclusion), EtiOptC,
-        EtiOptCInfo, false);
+        EtiOptCInfo, ToutesSerrees);
     CadChxOptC->show();
 }
 

@@ -133,10 +133,12 @@ private:
     void creerLignes(QGroupBox* cadreListe, const QString& nomLigne, std::span<ClickLabel*> lignes,
         const QString& nomInfo, std::span<ClickLabel*> infos, int pas, int premierSousTitre, const QString& sousTitre,
         void (Frmsde::*clicLigne)(int), void (Frmsde::*clicInfo)(int));
-    /// Shows the offered rows at their positions; the labels beyond are hidden.
-    /// With `positionsFixes`, each row keeps its own position and the others stay hidden.
+    /// Shows the offered rows one under the other from the top; the labels left over are hidden.
+    /// The rows from `premierSousTitre` on (in `lignes`) start at that position, under their heading.
     void construireListe(const QList<LigneOption>& lignes, const QList<int>& rangs,
-        std::span<ClickLabel* const> etiquettes, std::span<ClickLabel* const> infos, bool positionsFixes);
+        std::span<ClickLabel* const> etiquettes, std::span<ClickLabel* const> infos, int premierSousTitre);
+    /// A list whose rows all close up, whatever heading they pass under.
+    static constexpr int ToutesSerrees = MaxExploration;
 
     QCursor m_main; ///< the hand over what can be clicked, made once for the screen's many labels
     std::unique_ptr<db::Connection> m_connexion;

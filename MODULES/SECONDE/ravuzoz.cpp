@@ -184,7 +184,7 @@ QString phraseProfil(const QStringList& profils)
 
 QString texteAccompagnement()
 {
-    return joinPieces({ QStringLiteral("Durant 2 heures par semaine, tu pourras bénéficer d'une aide adaptée à tes "
+    return joinPieces({ QStringLiteral("Durant 2 heures par semaine, tu pourras bénéficier d'une aide adaptée à tes "
                                        "besoins : un soutien dans certaines matières, une aide pour tes choix "
                                        "d'orientation, un approfondissement du programme et des conseils pour "
                                        "travailler avec méthode."),

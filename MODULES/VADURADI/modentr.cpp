@@ -90,7 +90,7 @@ void ChargerServices()
             { u"Quelles machines et quels outils va-t-on utiliser pour fabriquer le produit ?",
                 u"Le bureau des méthodes prévoit l'ordre des opérations de fabrication et le temps de chacune." } },
         { u"FABRICATION",
-            { u"Lorsque que l'on visite une entreprise, c'est la fonction que l'on voit le plus.",
+            { u"Lorsque l'on visite une entreprise, c'est la fonction que l'on voit le plus.",
                 u"Dans les ateliers et sur les chaînes de production, on transforme les matières premières en "
                 u"produits finis.",
                 u"Les chefs d'équipe organisent le travail et veillent au respect des délais." } },
@@ -163,7 +163,7 @@ void ChargerMetiers()
             u"participer à "
             u"leur mise en oeuvre et contrôler s'ils sont conformes aux prévisions." },
         { u"Chef de produit", 14,
-            u"C'est l'homme orchestre du marketing. Il intervient du début et à la fin du lancement d'un produit, "
+            u"C'est l'homme orchestre du marketing. Il intervient du début à la fin du lancement d'un produit, "
             u"de la "
             u"conception à la vente." },
         { u"Chargé de communication", 2,

@@ -1,6 +1,9 @@
 // The real platform's message boxes, opened for real and answered from a timer, so nothing waits.
 #include "application.h"
+#include "exercisescreen.h"
+#include "pause.h"
 #include "qtplatform.h"
+#include "widgets.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -102,6 +105,43 @@ private slots:
         // A close box (the same as "Non"), neither a minimise nor a maximise box.
         QVERIFY(m_flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(m_flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    }
+
+    // "Non" to the stop picture's question leaves the pupil where he was: the screen has the
+    // keyboard again, the focus (and its ring) on the button that had it.
+    void questionGivesTheFocusBack()
+    {
+        struct Ecran : ExerciseScreen {
+            explicit Ecran(Platform& platform)
+                : ExerciseScreen(platform, QStringLiteral("Ecran"), QStringLiteral("Ecran"), 6000, 3000)
+            {
+                autre = button(this, QStringLiteral("Autre"), QStringLiteral("Autre"), 240, 240, 1200, 420);
+                suivant = button(this, QStringLiteral("Suivant"), QStringLiteral("Suivant"), 240, 900, 1200, 420);
+                stop = pictureAt(this, QStringLiteral("DesStop"), QStringLiteral("frame/stop"), 4800, 1800, 600, 600, true);
+                connect(stop, &ClickLabel::clicked, this, [this] { ConfirmerAbandon(m_platform, this); });
+            }
+            QPushButton* autre;
+            QPushButton* suivant;
+            PictureLabel* stop;
+        };
+        QtPlatform platform;
+        Ecran ecran(platform);
+        ecran.show();
+        QVERIFY(QTest::qWaitForWindowActive(&ecran));
+        QTest::keyClick(&ecran, Qt::Key_Tab);
+        QVERIFY(ecran.suivant->hasFocus());
+
+        answerNextBox(QStringLiteral("Non"));
+        QTest::mouseClick(ecran.stop, Qt::LeftButton);
+        QVERIFY(boxWasSeen());
+        QCOMPARE(m_text, QStringLiteral("Veux-tu vraiment quitter avant la fin ?"));
+        QTRY_COMPARE(QApplication::activeWindow(), &ecran);
+        QVERIFY(ecran.suivant->hasFocus());
+        // Enter presses it, as before the question.
+        bool pressed = false;
+        connect(ecran.suivant, &QPushButton::clicked, this, [&pressed] { pressed = true; });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(pressed);
     }
 
     // Every standard button Qt draws speaks French, not only Yes and No.

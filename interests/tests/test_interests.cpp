@@ -123,7 +123,7 @@ private slots:
         QTest::addColumn<QString>("legende7");
         QTest::addColumn<QString>("legende9");
         QTest::addColumn<QColor>("couleur");
-        QTest::newRow("Rurador2") << true << u"TECHNIQUE - Pratique"_s << u"ADMINISTRATIF - Execution"_s
+        QTest::newRow("Rurador2") << true << u"TECHNIQUE - Pratique"_s << u"ADMINISTRATIF - Exécution"_s
                                   << QColor(0, 0, 0xFF);
         QTest::newRow("Derurud1") << false << u"TECHNIQUE Pratique"_s << u"ADMINISTRATIF Exécution"_s
                                   << QColor(0xC0, 0, 0xC0);

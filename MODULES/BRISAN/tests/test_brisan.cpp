@@ -312,6 +312,41 @@ private slots:
         QCOMPARE(fake.logged(QStringLiteral("beep")).size(), 1);
     }
 
+    // A press on a box while the verdict shows (boxes locked) ticks nothing and leaves "OK"
+    // disabled: the same job after "Recommencer", or the next one after "Continuer", starts with
+    // "OK" waiting for a press again.
+    void appuiSousLeVerdict_data()
+    {
+        QTest::addColumn<QString>("reponse");
+        QTest::addColumn<Qt::MouseButton>("bouton");
+        QTest::newRow("wrong, then Recommencer") << QStringLiteral("134") << Qt::LeftButton;
+        QTest::newRow("right, then Continuer") << QStringLiteral("135") << Qt::LeftButton;
+        QTest::newRow("right, right button") << QStringLiteral("135") << Qt::RightButton;
+    }
+    void appuiSousLeVerdict()
+    {
+        QFETCH(QString, reponse);
+        QFETCH(Qt::MouseButton, bouton);
+        testing::BaseTemporaire base({ poBrisan(lignes(10)) });
+        FakePlatform fake;
+        scripter(fake, OrdreOrdinaire);
+        FrmBrisan e(fake);
+        montrer(e, fake);
+        repondre(e, reponse);
+        QVERIFY(e.CadRep->isVisibleTo(&e));
+        QTest::mouseClick(e.ChkDpl[0], bouton);
+        QTest::keyClick(e.ChkDpl[2], Qt::Key_Space);
+        QVERIFY(!e.ChkDpl[0]->isChecked());
+        QVERIFY(!e.CmdOK->isEnabled());
+        QPushButton* suite = e.CmdCont->isVisibleTo(&e) ? e.CmdCont : e.CmdRecom;
+        QTest::mouseClick(suite, Qt::LeftButton);
+        QVERIFY(e.CadRep->isHidden());
+        QVERIFY(e.CadDpl->isEnabled());
+        QVERIFY(!e.CmdOK->isEnabled());
+        QTest::mousePress(e.ChkDpl[4], Qt::LeftButton);
+        QVERIFY(e.CmdOK->isEnabled());
+    }
+
     // Ticked boxes read red, clear ones blue.
     void couleursDesCases()
     {

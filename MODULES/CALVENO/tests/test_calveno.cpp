@@ -43,7 +43,7 @@ const EnonceAttendu Attendus[20] = {
       u"Technologique",
         true },
     { u"Il n'existe que\r\ntrois baccalauréats généraux", true },
-    { u"On peux préparer un bac professionnel \r\nen 3 ans après la 3ème", true },
+    { u"On peut préparer un bac professionnel \r\nen 3 ans après la 3ème", true },
     { u"L'enseignement d'exploration 'Sciences Economiques et Sociales' en Seconde est obligatoire pour préparer\r\nun "
       u"Bac Economique et Social",
         false },

@@ -34,11 +34,11 @@ struct Classe {
 
 // The ten classes, top to bottom as the pool shows them.
 const QList<Classe> Reserve {
-    { "EtiSVP", "EtiVP", 1, u"    2eme ANNEE DE CAP"_qs, 0xFF0000, 0x80FFFF },
+    { "EtiSVP", "EtiVP", 1, u"    2ème ANNEE DE CAP"_qs, 0xFF0000, 0x80FFFF },
     { "EtiSLycee", "EtiLycee", 0, u"SECONDE GENERALE ET TECHNOLOGIQUE"_qs, 0xC000C0, 0xFF00 },
     { "EtiSVP", "EtiVP", 3, u"PREMIERE PROFESSIONNELLE"_qs, 0xFF0000, 0xFFFF },
     { "EtiSLycee", "EtiLycee", 2, u"  TERMINALE GENERALE"_qs, 0xC000C0, 0xFF00 },
-    { "EtiSVP", "EtiVP", 0, u"      1ere ANNEE DE CAP"_qs, 0xFF0000, 0x80FFFF },
+    { "EtiSVP", "EtiVP", 0, u"      1ère ANNEE DE CAP"_qs, 0xFF0000, 0x80FFFF },
     { "EtiSVP", "EtiVP", 2, u" SECONDE PROFESSIONNELLE"_qs, 0xFF0000, 0xFFFF },
     { "EtiSLycee", "EtiLycee", 3, u"PREMIERE TECHNOLOGIQUE"_qs, 0xC000C0, 0x80FF80 },
     { "EtiSVP", "EtiVP", 4, u"TERMINALE PROFESSIONNELLE"_qs, 0xFF0000, 0xFFFF },
@@ -144,7 +144,7 @@ private slots:
             { "EtiDpl", 3, u"CAP"_qs }, { "EtiDpl", 6, u"  BAC  Pro"_qs }, { "EtiTop", 0, u"ETUDES SUPERIEURES"_qs },
             { "EtiTop", 1, u"VIE ACTIVE"_qs }, { "LabVoie", 0, u"VOIE GENERALE ET TECHNOLOGIQUE"_qs },
             { "LabEtabl", 0, u"Au lycée"_qs }, { "LabVoie", 1, u"VOIE PROFESSIONNELLE"_qs },
-            { "LabEtabl", 1, u"Au lycée ou par appentissage (au CFA)"_qs }, { "Eti3ème", -1, u"T R O I S I E M E"_qs },
+            { "LabEtabl", 1, u"Au lycée ou par apprentissage (au CFA)"_qs }, { "Eti3ème", -1, u"T R O I S I E M E"_qs },
         };
         for (const auto& [name, index, text] : legendes) {
             QLabel* l = e.caption(QString::fromUtf8(name), index);
@@ -191,8 +191,8 @@ private slots:
         row("vocational class on the general box of its index", "EtiSVP(1)", "EtiLycee(1)", "erreur", 0x80FFFF);
         row("general class on the vocational box of its index", "EtiSLycee(3)", "EtiVP(3)", "erreur", 0x80FF80);
         row("press and release without moving", "EtiSVP(2)", "EtiSVP(2)", "annule", 0xFFFF);
-        row("1ere ANNEE DE CAP on BEP", "EtiSVP(0)", "EtiDpl(2)", "annule", 0x80FFFF);
-        row("1ere ANNEE DE CAP on an oval", "EtiSVP(0)", "EtiDpl(3)", "annule", 0x80FFFF);
+        row("1ère ANNEE DE CAP on BEP", "EtiSVP(0)", "EtiDpl(2)", "annule", 0x80FFFF);
+        row("1ère ANNEE DE CAP on an oval", "EtiSVP(0)", "EtiDpl(3)", "annule", 0x80FFFF);
         row("PREMIERE TECHNOLOGIQUE on BEP", "EtiSLycee(3)", "EtiDpl(2)", "annule", 0x80FF80);
         row("on another class", "EtiSLycee(4)", "EtiSVP(4)", "annule", 0x80FF80);
         row("on a top caption", "EtiSLycee(2)", "EtiTop(0)", "annule", 0xFF00);

@@ -215,9 +215,9 @@ private slots:
             u"Ce module est un petit questionnaire qui a pour but de te faire réfléchir à tes goûts, tes intérêts en "
             "matière de profession.\r\nA partir d'une série d'activités variées ou de secteurs professionnels, tu vas "
             "indiquer où vont tes préférences. Tes réponses seront ensuite classées par grand type d'intérêt.\r\n\r\n"
-            "Ce sera une première clé pour explorer des métiers correspondants aux intérêts les plus forts pour toi."_s);
+            "Ce sera une première clé pour explorer des métiers correspondant aux intérêts les plus forts pour toi."_s);
         QVERIFY(!introOuverte);
-        QCOMPARE(premierItem, u"Avoir une activité artistique (dessin, musique ou expression théatrale...)"_s);
+        QCOMPARE(premierItem, u"Avoir une activité artistique (dessin, musique ou expression théâtrale...)"_s);
         QCOMPARE(compteur, u"1 / 20"_s);
         QCOMPARE(fake.log, (QStringList { u"modal:FrmIntro"_s, u"modal:FrmInt1"_s, u"end"_s }));
     }
@@ -485,12 +485,12 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::newRow("0, its own second piece")
             << 0 << u"ARTISTIQUE"_s
-            << u"Il s'agit d'intérêts pour les arts en général (dessin, musique, cinéma, théatre...).\n"
+            << u"Il s'agit d'intérêts pour les arts en général (dessin, musique, cinéma, théâtre...).\n"
                "Les personnes qui ont un intérêt artistique fort aiment créer"_s
             << QString() << u"ART"_s;
         QTest::newRow("1, shared") << 1 << u"RELATIONNEL-Aide"_s
                                    << u"Une personne qui a des intérêts marqués pour le relationnel"_s
-                                   << u"\n\nL'intérêt Relationel-Social signifie que la relation aux autres a pour "
+                                   << u"\n\nL'intérêt Relationnel-Social signifie que la relation aux autres a pour "
                                       "objet de les aider, de les soigner ou de les conseiller."_s
                                    << u"REL1"_s;
         QTest::newRow("6, one piece") << 6 << u"SCIENTIFIQUE"_s << u"Il s'agit de l'intérêt pour les sciences."_s

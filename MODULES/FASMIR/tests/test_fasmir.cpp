@@ -26,7 +26,7 @@ const QStringList Annees { u"Seconde Générale et Technologique"_qs, u"Seconde 
     u"1ère année de Classe Prépa"_qs, u"1ère année d'Ecole Spécialisée"_qs, u"2ème année de Technicien Supérieur"_qs,
     u"2ème année de Licence (L2)"_qs, u"2ème année de Classe Prépa"_qs, u"2ème année d'Ecole Spécialisée"_qs,
     u"1ère année d'Ecole d'Ingénieurs"_qs, u"3ème année de Licence (L3)"_qs, u"2ème année d'Ecole d'Ingénieurs"_qs,
-    u"3ème année d'Ecoles d'Ingénieurs"_qs, u"3ème année d'Ecole Spécialisée"_qs,
+    u"3ème année d'Ecole d'Ingénieurs"_qs, u"3ème année d'Ecole Spécialisée"_qs,
     u"4ème année d'Ecole Spécialisée"_qs };
 
 // The personas: the wish, the plan, the years of the path.
@@ -37,7 +37,7 @@ struct Perso {
 };
 const QList<Perso> Persos {
     { u"Je veux être INFIRMIERE"_qs,
-        u"Je souhaite,après un bac ST2S, faire mes études en Institut de formation en soins infirmiers (IFSI)"_qs,
+        u"Je souhaite, après un bac ST2S, faire mes études en Institut de formation en soins infirmiers (IFSI)"_qs,
         { u"Seconde Générale et Technologique"_qs, u"Première Technologique"_qs, u"Terminale Technologique"_qs,
             u"1ère année d'Ecole Spécialisée"_qs, u"2ème année d'Ecole Spécialisée"_qs,
             u"3ème année d'Ecole Spécialisée"_qs } },
@@ -58,7 +58,7 @@ const QList<Perso> Persos {
         u"d'ingénieurs."_qs,
         { u"Seconde Générale et Technologique"_qs, u"Première Générale"_qs, u"Terminale Générale"_qs,
             u"1ère année de Classe Prépa"_qs, u"2ème année de Classe Prépa"_qs, u"1ère année d'Ecole d'Ingénieurs"_qs,
-            u"2ème année d'Ecole d'Ingénieurs"_qs, u"3ème année d'Ecoles d'Ingénieurs"_qs } },
+            u"2ème année d'Ecole d'Ingénieurs"_qs, u"3ème année d'Ecole d'Ingénieurs"_qs } },
 };
 
 const QString Suite = u"Suite   >>>"_qs;

@@ -65,7 +65,7 @@ QStringList places(const FrmInter& e)
     return { e.EtiChoisi[0]->text(), e.EtiChoisi[1]->text(), e.EtiChoisi[2]->text() };
 }
 
-/// A click on line `ligne` of the list, then "Selectionner".
+/// A click on line `ligne` of the list, then "Sélectionner".
 void cliquer(FrmInter& e, int ligne)
 {
     e.ListeMet->setCurrentRow(ligne);
@@ -428,6 +428,39 @@ private slots:
         e.CmdChoix[2]->click();
         QVERIFY(e.PicChoix->isHidden());
         QCOMPARE(places(e)[1], QString());
+    }
+
+    // The list as the pupil leaves it: "Annuler" in the popup (or a fourth pick refused) leaves no
+    // line marked as chosen; a pick dragged back to the list brings its instruction back, as the
+    // list takes clicks again.
+    void listeApresLePopupEtLeRetour()
+    {
+        Selection selection(true);
+        FrmInter& e = selection.e;
+        QWidget* vue = e.ListeMet->viewport();
+        const auto ligne = [&](int i) { return e.ListeMet->visualItemRect(e.ListeMet->item(i)).center(); };
+
+        QTest::mouseClick(vue, Qt::LeftButton, {}, ligne(2));
+        QVERIFY(!e.PicChoix->isHidden());
+        QCOMPARE(e.ListeMet->selectedItems().size(), 1);
+        QTest::mouseClick(e.CmdChoix[2], Qt::LeftButton);
+        QVERIFY(e.PicChoix->isHidden());
+        QVERIFY(e.ListeMet->selectedItems().isEmpty());
+        QCOMPARE(e.ListeMet->currentRow(), -1);
+
+        for (int k = 0; k < NombreChoix; ++k)
+            doubleClic(vue, ligne(0));
+        QCOMPARE(places(e), (QStringList { u"GEOPHYSICIEN"_s, u"ASSISTANT(e) SOCIAL(e)"_s, u"FLEURISTE"_s }));
+        QVERIFY(e.EtiConsi->isHidden() && !e.ListeMet->isEnabled());
+        QTest::mouseClick(e.CmdModif, Qt::LeftButton);
+        QTest::mouseClick(vue, Qt::LeftButton, {}, ligne(0));
+        QTest::mouseClick(e.CmdChoix[0], Qt::LeftButton); // "3 métiers maxi !"
+        QVERIFY(e.ListeMet->selectedItems().isEmpty());
+        QVERIFY(e.EtiConsi->isHidden());
+
+        deposer(e, 1, e.ListeMet);
+        QVERIFY(e.ListeMet->isEnabled());
+        QVERIFY(!e.EtiConsi->isHidden());
     }
 
     // "Info": the first row whose title matches exactly, same case; a Null or missing description

@@ -178,6 +178,7 @@ private slots:
     void totaux();
     void exclusions();
     void premiereListeSansLaSecondeCase();
+    void premiereListeSansTrou();
     void facultatifRepris();
     void agricoles();
     void unique();
@@ -440,6 +441,37 @@ void TestSeconde::premiereListeSansLaSecondeCase()
     QVERIFY(!f.EtiOption[1]->isHidden());
 }
 
+// The first list without the teaching of its first row (held by the second slot): the other
+// ordinary teaching moves up to the top, no empty row above it; the unique ones stay under their
+// heading, and each row shown is the one a click chooses.
+void TestSeconde::premiereListeSansTrou()
+{
+    Composeur c;
+    Frmsde& f = c.f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    c.platform.elapsed += 1.0;
+    QTest::mouseClick(f.EtiOption[1], Qt::LeftButton);
+    QTest::mouseClick(f.EtiChxOpt2[0], Qt::LeftButton);
+    QCOMPARE(f.CaseExploration[1].Abrege, u"SES"_s);
+
+    QTest::mouseClick(f.EtiOption[0], Qt::LeftButton);
+    QVERIFY(f.CadOptObl1->isVisible());
+    QVERIFY(f.EtiChxOpt1[0]->isVisible() && f.EtiOpt1Info[0]->isVisible());
+    QCOMPARE(f.EtiChxOpt1[0]->text(), u"Principes de l'économie"_s);
+    QVERIFY(f.EtiChxOpt1[1]->isHidden() && f.EtiOpt1Info[1]->isHidden());
+    QCOMPARE(montrees(f.EtiChxOpt1),
+        (QStringList { u"Principes de l'économie"_s, u"Éducation physique"_s, u"Création design"_s, u"Arts du cirque"_s }));
+    QVERIFY(!f.EtiChxOpt1[2]->isHidden());
+    QCOMPARE(f.EtiChxOpt1[2]->text(), u"Éducation physique"_s);
+    QTest::mouseClick(f.EtiOpt1Info[0], Qt::LeftButton);
+    QCOMPARE(f.EtiInfoTitr->text(), u"Intitulé de Principes de l'économie - 1h30"_s);
+    QTest::mouseClick(f.EtiChxOpt1[0], Qt::LeftButton);
+    QCOMPARE(f.CaseExploration[0].Abrege, u"PFEG"_s);
+    QCOMPARE(f.EtiOption[0]->text(), u"Principes de l'économie"_s);
+    QVERIFY(!f.EtiOption[1]->isHidden());
+}
+
 void TestSeconde::facultatifRepris()
 {
     Composeur c;
@@ -629,7 +661,7 @@ void TestSeconde::informations()
     QCOMPARE(f.EtiInfoTitr->text(), u"L'ACCOMPAGNEMENT PERSONNALISE"_s);
     const QStringList module = texteAccompagnement().split(u"\r\n"_s);
     QCOMPARE(module.size(), 2);
-    QVERIFY(module[0].startsWith(u"Durant 2 heures par semaine, tu pourras bénéficer d'une aide"_s));
+    QVERIFY(module[0].startsWith(u"Durant 2 heures par semaine, tu pourras bénéficier d'une aide"_s));
     QCOMPARE(module[1], u"Ce sera un moment privilégié pour t'aider à t'adapter au lycée et y réussir."_s);
     f.CmOKInfo_Click();
     QVERIFY(f.CadInfo->isHidden());

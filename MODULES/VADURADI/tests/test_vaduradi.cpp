@@ -46,7 +46,7 @@ const QList<ServiceAttendu> ServicesAttendus {
         u"Dans l'entreprise, l'ordinateur est partout : sur le bureau" },
     { u"Etudes", u"ETUDES", 2, u"Avant de produire un objet, il faut en faire l'étude." },
     { u"Méthodes", u"METHODES", 2, u"Quelles machines et quels outils va-t-on utiliser pour" },
-    { u"Fabrication", u"FABRICATION", 3, u"Lorsque que l'on visite une entreprise, c'est la fonction" },
+    { u"Fabrication", u"FABRICATION", 3, u"Lorsque l'on visite une entreprise, c'est la fonction" },
     { u"Logistique Approvisionnement", u"LOGISTIQUE APPROVISIONNEMENT", 2,
         u"Comment et quand s'approvisionner ? Toute entreprise a" },
     { u"Hygiène et sécurité", u"HYGIENE SECURITE", 2, u"Travailler sur des machines, manier des produits" },
@@ -104,7 +104,7 @@ const QList<MetierAttendu> Quiz {
         u"C'est un poste important dans les services financiers puisqu'il doit élaborer les budgets, participer à "
         u"leur mise en oeuvre et contrôler s'ils sont conformes aux prévisions." },
     { u"Chef de produit", 14,
-        u"C'est l'homme orchestre du marketing. Il intervient du début et à la fin du lancement d'un produit, de la "
+        u"C'est l'homme orchestre du marketing. Il intervient du début à la fin du lancement d'un produit, de la "
         u"conception à la vente." },
     { u"Chargé de communication", 2,
         u"Il peut être chargé de la communication externe (diffusion de l'image de l'entreprise à l'extérieur) ou "
