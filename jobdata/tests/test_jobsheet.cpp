@@ -251,7 +251,7 @@ void TestJobSheet::bulleKiosque()
     e.fiche->Minuterie1->setInterval(20);
     e.fiche->ImaKiosque_Click();
     QVERIFY(!e.fiche->CadCommad[1]->isHidden());
-    QTRY_VERIFY_WITH_TIMEOUT(e.fiche->CadCommad[1]->isHidden(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(e.fiche->CadCommad[1]->isHidden(), 2000);
     QVERIFY(!e.fiche->Minuterie1->isActive());
 
     // A click on the popup's text closes it as well.
