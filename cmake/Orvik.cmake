@@ -26,12 +26,21 @@ function(orvik_add_exercise program)
     endforeach()
 endfunction()
 
-# orvik_add_test(<test name> SOURCES ... [LIBS ...] [SCREENS <W>x<H> ...])
+# How long a test may run before CTest stops it, in seconds. Every quick test takes a few seconds
+# at most on a loaded machine; this leaves them ample room, and a test that hangs is stopped in
+# seconds, not minutes. A test that takes longer gives its own limit (TIMEOUT below), fitted to
+# what it takes on a loaded machine with a margin of two to three times.
+set(ORVIK_TEST_TIMEOUT 30)
+
+# orvik_add_test(<test name> SOURCES ... [LIBS ...] [SCREENS <W>x<H> ...] [TIMEOUT <seconds>])
 #   A Qt Test executable registered with CTest; runs headless (offscreen) from its build folder.
 #   With SCREENS it runs once on an offscreen screen of each size (tests named <test name>_<W>x<H>),
-#   for the tests of where windows open.
+#   for the tests of where windows open. TIMEOUT replaces ORVIK_TEST_TIMEOUT for a slow test.
 function(orvik_add_test name)
-    cmake_parse_arguments(T "" "" "SOURCES;LIBS;SCREENS" ${ARGN})
+    cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;SCREENS" ${ARGN})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT ${ORVIK_TEST_TIMEOUT})
+    endif()
     add_executable(${name} ${T_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${T_LIBS} orvik_testsupport Qt6::Test Qt6::Widgets)
@@ -39,7 +48,7 @@ function(orvik_add_test name)
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVIK_PROGRAMS_DIR=${ORVIK_PROGRAMS_DIR}"
-            TIMEOUT 600)
+            TIMEOUT ${T_TIMEOUT})
         return()
     endif()
     foreach(size IN LISTS T_SCREENS)
@@ -54,7 +63,7 @@ function(orvik_add_test name)
         add_test(NAME ${name}_${size} COMMAND ${name})
         set_tests_properties(${name}_${size} PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${config};ORVIK_PROGRAMS_DIR=${ORVIK_PROGRAMS_DIR}"
-            TIMEOUT 600)
+            TIMEOUT ${T_TIMEOUT})
     endforeach()
 endfunction()
 

@@ -200,22 +200,27 @@ private slots:
         QTest::addColumn<QString>("drag"); // source name
         QTest::addColumn<QString>("onto"); // place name, "outside" or "same"
         QTest::addColumn<QString>("outcome"); // accepted, refused, cancelled
-        QTest::newRow("right place") << "a1" << "slotA1" << "accepted";
-        QTest::newRow("right family, wrong index") << "a1" << "slotA0" << "refused";
-        QTest::newRow("other family, same index") << "a0" << "slotB0" << "refused";
-        QTest::newRow("a caption inside a slot is the slot") << "b0" << "inner" << "accepted";
-        QTest::newRow("on another label") << "a0" << "b0" << "cancelled";
-        QTest::newRow("on a box without a rule") << "a0" << "box" << "cancelled";
-        QTest::newRow("on the bare panel") << "a0" << "panel" << "cancelled";
-        QTest::newRow("press and release without moving") << "a0" << "same" << "cancelled";
-        QTest::newRow("outside the window") << "a0" << "outside" << "cancelled";
+        QTest::addColumn<bool>("rule"); // whether the screen gave its places a drop rule
+        QTest::newRow("right place") << "a1" << "slotA1" << "accepted" << true;
+        QTest::newRow("right family, wrong index") << "a1" << "slotA0" << "refused" << true;
+        QTest::newRow("other family, same index") << "a0" << "slotB0" << "refused" << true;
+        QTest::newRow("a caption inside a slot is the slot") << "b0" << "inner" << "accepted" << true;
+        QTest::newRow("on another label") << "a0" << "b0" << "cancelled" << true;
+        QTest::newRow("on a box without a rule") << "a0" << "box" << "cancelled" << true;
+        QTest::newRow("on the bare panel") << "a0" << "panel" << "cancelled" << true;
+        QTest::newRow("press and release without moving") << "a0" << "same" << "cancelled" << true;
+        QTest::newRow("outside the window") << "a0" << "outside" << "cancelled" << true;
+        QTest::newRow("on a place while no rule is set") << "a1" << "slotA1" << "cancelled" << false;
     }
     void dropTable()
     {
         QFETCH(QString, drag);
         QFETCH(QString, onto);
         QFETCH(QString, outcome);
+        QFETCH(bool, rule);
         Chart c;
+        if (!rule)
+            c.game.onPlace = {};
         DragDriver driver(c.game.layer());
         auto* source = c.window.findChild<QLabel*>(drag);
         bool markedDuringDrag = false;

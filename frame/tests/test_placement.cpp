@@ -83,6 +83,13 @@ private slots:
         FrmPr pr(fake, program, QStringLiteral("Texte"), &last);
         error = overOpener ? testing::centringError(&pr, last.frameGeometry()) : testing::centringError(&pr);
         QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        // Over a last screen already hidden, it opens in the middle of the screen, not over the
+        // place where that screen stood.
+        last.hide();
+        FrmPr overHidden(fake, program, QStringLiteral("Texte"), &last);
+        error = testing::centringError(&overHidden);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
     // Every exercise program's screens are ExerciseScreens: in the middle of the screen, or,

@@ -111,6 +111,21 @@ private slots:
         QCOMPARE(fake.logged(QStringLiteral("randomize")).size(), RandomOrder::MaxRefusals + 2);
     }
 
+    // On the fake generator, stuck on 0 once its script runs out, the longest draw of the suite
+    // still ends, and a draw that could never end stops at once with DrawNeverEnds.
+    void fakeStopsADrawThatNeverEnds()
+    {
+        FakePlatform fake;
+        const RandomOrder drawn = RandomOrder::draw(fake, 100, 100); // each code after 1,001 draws
+        checkOrder(drawn.text(), 100, drawn.size());
+        QVERIFY(drawn.size() > 50);
+        QVERIFY(fake.log.size() > 50 * RandomOrder::MaxRefusals);
+        QVERIFY_THROWS_EXCEPTION(DrawNeverEnds, for (;;) {
+            fake.randomize();
+            fake.random();
+        });
+    }
+
     // More codes asked than items exist: every item once, and an end.
     void moreThanTheItems()
     {

@@ -54,6 +54,28 @@ void FakePlatform::sleepMs(int ms)
     waitStep(goesOn, ms / 1000.0, 0);
 }
 
+bool FakePlatform::drawGoesOn() const
+{
+    if (m_drawLogSize < 0 || log.size() < m_drawLogSize)
+        return false;
+    for (qsizetype i = m_drawLogSize; i < log.size(); ++i)
+        if (log[i] != u"randomize")
+            return false;
+    return true;
+}
+
+double FakePlatform::random()
+{
+    m_drawCalls = drawGoesOn() ? m_drawCalls + 1 : 1;
+    m_drawLogSize = log.size();
+    if (m_drawCalls > drawLimit)
+        throw DrawNeverEnds(QStringLiteral("FakePlatform: %1 random draws in a row with nothing else asked for but "
+                                           "reseeds (a draw that never ends?)")
+                                .arg(m_drawCalls)
+                                .toStdString());
+    return draws.isEmpty() ? 0.0 : draws.takeFirst();
+}
+
 bool FakePlatform::askYesNo(QWidget*, const QString& title, const QString& text)
 {
     log << QStringLiteral("ask:%1|%2").arg(title, text);

@@ -20,6 +20,12 @@ struct WaitNeverEnds : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Thrown by FakePlatform when the program goes on drawing far past the longest draw of the
+/// suite, so that a random draw that never ends fails the test at once instead of hanging it.
+struct DrawNeverEnds : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 class FakePlatform : public Platform {
 public:
     // The clock: secondsSinceMidnight() = start + elapsed, wrapping at midnight.
@@ -37,6 +43,11 @@ public:
     // Answers and draws.
     bool yesNoAnswer = true;
     QList<double> draws; // consumed by random(); 0.0 once empty
+
+    // A draw is a run of random() calls with nothing else asked for but reseeds. The longest of
+    // the tests, a hundred items with every code taken after RandomOrder::MaxRefusals refusals,
+    // makes under 100,000 calls; a run that goes past this many throws DrawNeverEnds.
+    int drawLimit = 1000000;
     StartResult startAnswer;
 
     // What the program asked for, in order: "beep", "ask:<text>", "error:<n>:<text>",
@@ -65,7 +76,7 @@ public:
     StartResult startProgram(const QString& path, const QString& workingDir) override;
     [[noreturn]] void endProgram() override;
     void randomize() override { log << QStringLiteral("randomize"); }
-    double random() override { return draws.isEmpty() ? 0.0 : draws.takeFirst(); }
+    double random() override;
 
     /// Entries of the log that start with prefix.
     QStringList logged(const QString& prefix) const;
@@ -82,7 +93,12 @@ private:
     /// WaitNeverEnds once the wait is past its limits.
     void waitStep(bool goesOn, double seconds, int reads);
 
+    /// Whether the current draw goes on: nothing but reseeds was asked for since its last call.
+    bool drawGoesOn() const;
+
     Pointer m_pointer = Pointer::Default;
+    int m_drawCalls = 0;          // random() calls in the current draw
+    qsizetype m_drawLogSize = -1; // the log's size after the last call of the draw
     double m_waitStart = 0.0;    // the fake clock when the current wait began
     int m_waitReads = 0;         // clock reads in the current wait
     qsizetype m_waitLogSize = -1; // the log's size after the last step of the wait

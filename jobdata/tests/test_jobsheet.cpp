@@ -246,6 +246,14 @@ void TestJobSheet::bulleKiosque()
     QVERIFY(e.fiche->CadCommad[1]->isHidden());
     QVERIFY(!e.fiche->Minuterie1->isActive());
 
+    // The popup's own timer closes it (the sheets of Melvato and Derurud1 and Kastrel's diploma
+    // sheet share it): let it fire once, its 3000 ms made short so that the test does not wait.
+    e.fiche->Minuterie1->setInterval(20);
+    e.fiche->ImaKiosque_Click();
+    QVERIFY(!e.fiche->CadCommad[1]->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(e.fiche->CadCommad[1]->isHidden(), 2000);
+    QVERIFY(!e.fiche->Minuterie1->isActive());
+
     // A click on the popup's text closes it as well.
     e.fiche->ImaKiosque_Click();
     QVERIFY(!e.fiche->CadCommad[1]->isHidden());

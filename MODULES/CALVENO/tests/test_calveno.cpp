@@ -203,29 +203,89 @@ private slots:
         QCOMPARE(NumEnonce, short(1));
     }
 
-    // The seven short explanations as written; the thirteen long ones by their opening, their
-    // separators and their length.
+    // The twenty explanations whole, as the correction screen shows them; the thirteen long ones
+    // also by their opening, their separators and their length.
     void explications()
     {
         ChargerExplications();
         const QString P = CRLF + CRLF;
-        const QList<std::pair<int, QString>> courtes {
+        const QList<std::pair<int, QString>> toutes {
+            { 1, QStringLiteral("Le Brevet de Collège n'est pas obligatoire pour passer en Seconde.") + P
+                    + QStringLiteral("Le passage en Seconde Générale et Technologique est décidé par le Conseil de "
+                                     "classe du troisième trimestre, puis par le chef d'établissement.")
+                    + P
+                    + QStringLiteral("Cette décision est prise avant les épreuves du Brevet : l'élève sait donc où il "
+                                     "ira avant même de passer l'examen.") },
+            { 2, QStringLiteral("Dans tous les Bacs Généraux, on peut prendre des options artistiques (arts "
+                                "plastiques, musique, théâtre, cinéma...) lorsque le lycée les propose.")
+                    + P + QStringLiteral("Elles comptent surtout dans deux baccalauréats.\r\nIl s'agit : \r\n- du Bac "
+                                         "STI Arts Appliqués,\r\n- du Bac L avec un profil artistique.") },
+            { 3, QStringLiteral("Il y a beaucoup plus de Bacs Professionnels que de Bacs Technologiques.") + P
+                    + QStringLiteral("Un Bac Professionnel prépare à un métier précis, alors qu'un Bac Technologique "
+                                     "couvre un domaine plus large et prépare surtout à la poursuite d'études.")
+                    + P + QStringLiteral("On compte ainsi 9 Bacs Technologiques, contre près de 100 Bacs Professionnels.") },
             { 4, QStringLiteral("Lorsque l'on a obtenu un Bac Professionnel, on peut exercer un emploi de technicien.") + P
                     + QStringLiteral(" C'est l'objectif de ce diplôme.") },
             { 5, QStringLiteral("Après un CAP, on peut préparer en 2 ans ") + CRLF
                     + QStringLiteral("un Bac Professionnel en entrant en Première Professionnelle.") },
             { 6, QStringLiteral("Il n'y a aucun CAP qui ne soit réservé aux garçons (pas plus qu'aux filles d'ailleurs).") + P
                     + QStringLiteral("Tous les CAP sont 'mixtes'.") },
+            { 7, QStringLiteral("Certains bacs professionnels préparent à des professions qui attirent beaucoup "
+                                "d'élèves, alors que les places en Seconde Professionnelle y sont peu nombreuses.")
+                    + P
+                    + QStringLiteral("La sélection des dossiers y est donc sévère, parfois plus qu'à l'entrée en Seconde "
+                                     "Générale et Technologique.") },
             { 8, QStringLiteral("Il existe trois baccalauréats généraux :\r\r- Le Bac  L  (Littéraire)\r\n- Le Bac  ES  "
                                 "(Economique et Social)\r\n- Le Bac S  (Scientifique)") },
             { 9, QStringLiteral("Le Bac Professionnel se prépare désormais en 3 ans après la 3ème.") + P
                     + QStringLiteral("Pour les élèves qui veulent poursuivre leurs études après un CAP, ils peuvent le "
                                      "préparer en 2 ans, soit 4 années après la 3ème.") },
+            { 10, QStringLiteral("Aucun enseignement d'exploration n'est obligatoire pour entrer en\r\nPremière "
+                                 "Générale, quelle que soit la série.\r\rC'est pourquoi on parle de 'Seconde de "
+                                 "Détermination'. L'enseignement 'Sciences Economiques et Sociales' aide pourtant "
+                                 "beaucoup l'élève qui vise le Bac Economique et Social.") },
+            { 11, QStringLiteral("Il n'existe pas de Bac Informatique en tant que tel. L'informatique est une matière "
+                                 "enseignée dans plusieurs baccalauréats :")
+                    + P
+                    + QStringLiteral("- surtout le Bac STMG (spécialité systèmes d'information de gestion),\r\n- mais "
+                                     "aussi les Bacs STI2D (informatique industrielle).") },
+            { 12, QStringLiteral("Le Conseil de classe de fin de 3ème se prononce sur le passage en\r\nSeconde Générale "
+                                 "et Technologique : c'est une seule et même classe.\rLa séparation entre voie générale "
+                                 "et voie technologique ne se fait qu'en Première. En Seconde, on peut d'ailleurs "
+                                 "suivre des enseignements d'exploration qui préparent à un Bac Technologique.") },
+            { 13, QStringLiteral("Le Conseil de Classe de fin de 3ème ne se prononce que sur le type de Seconde "
+                                 "(générale et technologique, ou professionnelle).")
+                    + P
+                    + QStringLiteral("Il peut donner son avis sur les enseignements d'exploration demandés, mais c'est "
+                                     "l'élève, avec ses parents, qui les choisit.") },
+            { 14, QStringLiteral("Aucune série de Première n'impose que soient pris des enseignements d'exploration "
+                                 "particuliers en Seconde.")
+                    + P
+                    + QStringLiteral("Certains sont toutefois souvent conseillés, parfois fortement, notamment pour "
+                                     "accéder à des Premières technologiques.") },
             { 15, QStringLiteral("Il n'y a aucune limite d'âge pour entrer en Seconde Professionnelle.") },
             { 16, QStringLiteral("Des Bacs Professionnels peuvent être préparés en alternance Ecole/Entreprise.") + P
                     + QStringLiteral("La plupart des CFA (Centre de Formation d'Apprentis) préparent ces diplômes.") },
+            { 17, QStringLiteral("On peut obtenir un BEP tout en préparant un Bac Professionnel en 3 ans.") + P
+                    + QStringLiteral("Avec des résultats satisfaisants, le BEP est obtenu comme diplôme intermédiaire, à "
+                                     "la fin de la deuxième des trois années de préparation du Bac Professionnel.") },
+            { 18, QStringLiteral("Ce n'est pas le Professeur Principal qui décide de l'orientation de l'élève.") + P
+                    + QStringLiteral("C'est le Conseil de classe tout entier qui donne son avis sur le souhait de "
+                                     "l'élève et de sa famille ; le Professeur Principal en est le porte-parole, et "
+                                     "c'est le chef d'établissement qui prend la décision finale.") },
+            { 19, QStringLiteral("La Seconde Générale et Technologique comprend un ensemble de matières communes à tous "
+                                 "les élèves.")
+                    + P
+                    + QStringLiteral("Elle comprend aussi au moins deux enseignements d'exploration, qui sont "
+                                     "obligatoires : on ne peut pas entrer en Seconde Générale et Technologique sans en "
+                                     "choisir.") },
+            { 20, QStringLiteral("Qu’elles aient été préparées en Lycée professionnel ou en CFA, les formations au CAP "
+                                 "et au Bac Professionnel mènent aux mêmes examens, qui comportent à la fois des "
+                                 "matières professionnelles et des matières générales (français, mathématiques, "
+                                 "histoire...).") },
         };
-        for (const auto& [numero, texte] : courtes)
+        QCOMPARE(toutes.size(), qsizetype(20));
+        for (const auto& [numero, texte] : toutes)
             QCOMPARE(Explications[numero - 1], texte);
 
         // Long ones: opening, then the separators in order (P paragraph break, L line break,

@@ -89,6 +89,30 @@ QList<jet::Table> baseDiplomes()
     };
 }
 
+/// The sixteen sectors as the exercise gives them, label by label: the code the diploma tables
+/// file a diploma under, and the caption of its label (leading blanks included).
+const std::pair<QString, QString> SecteursDuSujet[] {
+    { u"AGRI"_s, u"AGRICULTURE"_s },
+    { u"ART"_s, u"ARTS et ARTS APPLIQUES"_s },
+    { u"BATI"_s, u"BATIMENT - TRAVAUX PUBLICS"_s },
+    { u"BOIS"_s, u"BOIS-AMEUBLEMENT"_s },
+    { u"CHIMI"_s, u"CHIMIE-MATERIAUX"_s },
+    { u"ELEC"_s, u"ELECTRICITE - ELECTRONIQUE"_s },
+    { u"HABI"_s, u"  HABILLEMENT - COUTURE-CUIR"_s },
+    { u"HOTE"_s, u"HOTELLERIE - RESTAURAT°- ALIMENTATION"_s },
+    { u"IMPR"_s, u"INDUSTRIES ET ARTS GRAPHIQUES"_s },
+    { u"MECA"_s, u"   MECANIQUE - AUTOMOBILE"_s },
+    { u"META"_s, u"METALLURGIE"_s },
+    { u"SANI"_s, u"SANITAIRE ET SOCIAL"_s },
+    { u"SOIN"_s, u"SOINS PERSONNELS"_s },
+    { u"TERT"_s, u"SECRETARIAT - COMPTABILITE-COMMERCE"_s },
+    { u"TRAN"_s, u"TRANSPORT ET MANUTENTION"_s },
+    { u"GENE"_s, u"FORMATION GENERALE"_s },
+};
+
+/// The captions of the four boxes, by the index of their label less one.
+const QString LegendesDesBoites[] { u"CAP"_s, u"BAC PRO"_s, u"BAC TECHNO"_s, u"BAC GENERAL"_s };
+
 void preparer(short mode, const QString& secteur = {}, const QString& titre = {})
 {
     KASTREL::ModeExploration = mode;
@@ -189,7 +213,7 @@ void TestKastrel::listes()
     QCOMPARE(ecran.tableOuverte(), Boites[boite - 1].table.toString());
     QCOMPARE(ecran.Liste1->lines(), lignes);
     QCOMPARE(ecran.EtiList->text(), consigne);
-    QCOMPARE(ecran.EtiBoite->text(), Boites[boite - 1].legende.toString());
+    QCOMPARE(ecran.EtiBoite->text(), LegendesDesBoites[boite - 1]);
     QCOMPARE(KASTREL::ListeDiplomes.size(), lignes.size());
     QVERIFY(!ecran.PicList->isHidden());
     QCOMPARE(ecran.BoiteCourante, boite);
@@ -386,8 +410,10 @@ void TestKastrel::etatsDeLaFiche()
     QVERIFY(ecran.PicList->isHidden() && ecran.PicComm->isHidden() && ecran.CadKiosque->isHidden());
     QVERIFY(ecran.CadCommad[1]->isHidden());
     QVERIFY(!ecran.DesStop->isHidden() && !ecran.CmdRetour->isHidden());
-    for (int b = 1; b <= 4; ++b)
+    for (int b = 1; b <= 4; ++b) {
         QVERIFY(!ecran.EtiDpl[b]->isHidden());
+        QCOMPARE(ecran.EtiDpl[b]->text(), LegendesDesBoites[b - 1]);
+    }
 
     ecran.EtiDpl_Click(2);
     ecran.Liste1_Click(0);
@@ -487,12 +513,12 @@ void TestKastrel::menuEtSecteurs()
     auto* secteurs = qobject_cast<FrmSecteur*>(platform.modalScreens.last().data());
     QVERIFY(secteurs && !menu.isHidden());
     QCOMPARE(secteurs->windowTitle(), u"La boite à diplômes"_s);
+    QCOMPARE(std::size(secteurs->EtiSec), std::size(SecteursDuSujet));
     for (int i = 0; i < NombreSecteurs; ++i) {
-        QCOMPARE(secteurs->CodeSecteur[i], Secteurs[i].code.toString());
-        QCOMPARE(secteurs->EtiSec[i]->text(), Secteurs[i].legende.toString());
+        QCOMPARE(secteurs->CodeSecteur[i], SecteursDuSujet[i].first);
+        QCOMPARE(secteurs->EtiSec[i]->text(), SecteursDuSujet[i].second);
     }
     QCOMPARE(secteurs->CodeSecteur[16], QString());
-    QCOMPARE(secteurs->EtiSec[7]->text(), u"HOTELLERIE - RESTAURAT°- ALIMENTATION"_s);
 
     // "Retour au menu" and the stop picture close the sector screen, back to the menu.
     secteurs->CmdRet->click();

@@ -235,6 +235,9 @@ void TestSeconde::heuresDepuisLeChamp_data()
     QTest::newRow("currency 0.1") << QVariant(0.1) << qint64(1000);
     QTest::newRow("currency 25.5") << QVariant(25.5) << qint64(255000);
     QTest::newRow("currency 1.2345") << QVariant(1.2345) << qint64(12345);
+    // Doubles just under their ten-thousandths: 0.57 is 0.56999999..., 1.005 is 1.00499999...
+    QTest::newRow("currency 0.57") << QVariant(0.57) << qint64(5700);
+    QTest::newRow("currency 1.005") << QVariant(1.005) << qint64(10050);
     QTest::newRow("whole number") << QVariant(3) << qint64(30000);
     QTest::newRow("text with a comma") << QVariant(u"1,5"_s) << qint64(15000);
     QTest::newRow("text with a dot") << QVariant(u" 2.25 "_s) << qint64(22500);
@@ -252,17 +255,16 @@ void TestSeconde::heuresDepuisLeChamp()
 
 void TestSeconde::sommesExactes()
 {
-    // Ten tenths make one hour exactly; in binary floating point they do not.
+    // Hours that binary floating point cannot hold exactly are counted to the ten-thousandth:
+    // ten tenths make one hour, and 0.57 shows as written.
     Heures somme;
-    double binaire = 0;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 10; ++i)
         somme = somme + Heures::depuis(0.1);
-        binaire += 0.1;
-    }
-    QVERIFY(binaire != 1.0);
     QCOMPARE(somme, Heures::entieres(1));
     QCOMPARE(FormaterHeures(HeuresCommunes + somme, u","_s), u"26h30"_s);
     QCOMPARE(FormaterHeures(Heures::depuis(0.1) + Heures::depuis(0.2), u","_s), u"0,3h"_s);
+    QCOMPARE(FormaterHeures(Heures::depuis(0.57), u","_s), u"0,57h"_s);
+    QCOMPARE(FormaterHeures(Heures::depuis(0.57) + Heures::depuis(1.005), u","_s), u"1,575h"_s);
 }
 
 void TestSeconde::chargements()
