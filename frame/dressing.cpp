@@ -15,6 +15,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 
 namespace orvik {
 
@@ -53,6 +54,29 @@ void setListColours(QListWidget* list, quint32 text, quint32 back)
     list->setStyleSheet(QStringLiteral("QListWidget { background-color: %1; color: %2; }"
                                        "QListWidget:disabled { color: #a0a0a0; }")
                             .arg(bgr(back).name(), bgr(text).name()));
+}
+
+void wrapListLines(QListWidget* list)
+{
+    list->setWordWrap(true);
+    list->setUniformItemSizes(false); // a wrapped line is taller than the others
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void fitListToWholeLines(QListWidget* list)
+{
+    // The height of a line as the list draws it, measured on a line of its own when it has none.
+    const bool empty = list->count() == 0;
+    if (empty)
+        list->addItem(QStringLiteral("X"));
+    const int line = list->sizeHintForRow(0);
+    if (empty)
+        delete list->takeItem(0);
+    if (line <= 0)
+        return;
+    const int frame = list->height() - list->contentsRect().height();
+    const int lines = std::max(1, (list->height() - frame) / line);
+    list->resize(list->width(), lines * line + frame);
 }
 
 void styleLabel(QLabel* label, const QColor& colour, const QFont& font, Qt::Alignment alignment)
