@@ -976,7 +976,8 @@ private slots:
     }
 
     // "&Imprimer" asks the name first; "Annuler" hides the frame; "OK" prints the report with the
-    // name as typed (at most 60 characters, no markup read), or without a name when none is given.
+    // name as typed (at most 60 characters, no markup read), or without a name when none is given,
+    // and each score out of its domain's maximum, the score that fills its bar.
     void impression()
     {
         QTemporaryDir dossier;
@@ -1004,8 +1005,11 @@ private slots:
         QStringList lignes;
         for (const QString& l : testing::texteDuPdf(impression.fichier).split(u'\n'))
             lignes << l.simplified();
-        for (const QString& attendu : { u"Mes intérêts 1 : mes résultats"_s, u"Nom et prénom : <b>Léa</b> & Théo"_s,
-                 u"ARTISTIQUE 9"_s, u"TECHNIQUE-Pratique 22"_s, u"VOYAGE/AVENTURE/SPORT 14"_s })
+        QStringList attendus { u"Mes intérêts 1 : mes résultats"_s, u"Nom et prénom : <b>Léa</b> & Théo"_s,
+            u"ARTISTIQUE 9 / 18"_s, u"TECHNIQUE-Pratique 22 / 22"_s, u"VOYAGE/AVENTURE/SPORT 14 / 14"_s };
+        for (int i = 0; i < NombreDomaines; ++i)
+            attendus << u"%1 %2 / %3"_s.arg(DERURUD1::TitreInteret[i]).arg(DERURUD1::ScoreInteret[i]).arg(Plafonds[i]);
+        for (const QString& attendu : attendus)
             QVERIFY2(lignes.contains(attendu), qPrintable(attendu + u"\n"_s + lignes.join(u'\n')));
 
         r.cmdImprim->click();
