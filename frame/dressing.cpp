@@ -7,14 +7,18 @@
 #include "widgets.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 
 namespace orvik {
@@ -58,9 +62,30 @@ void setListColours(QListWidget* list, quint32 text, quint32 back)
 
 void wrapListLines(QListWidget* list)
 {
-    list->setWordWrap(true);
-    list->setUniformItemSizes(false); // a wrapped line is taller than the others
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Lines of one height, not wrapped, are laid out and drawn much faster: a list keeps them while
+    // every line fits on one, measured against the room left beside a scroll bar and the margins a
+    // line is drawn in, less a pixel. A line is measured whole only when the sum of its characters'
+    // own widths (from which kerning takes or adds less than a pixel) does not show that it fits.
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    const qreal room = list->contentsRect().width() - list->verticalScrollBar()->sizeHint().width() - margins - 1;
+    const QFontMetricsF metrics(list->font());
+    QHash<char16_t, qreal> widths;
+    const auto fits = [&](const QString& line) {
+        qreal sum = 0;
+        for (const QChar c : line) {
+            auto known = widths.constFind(c.unicode());
+            if (known == widths.constEnd())
+                known = widths.insert(c.unicode(), metrics.horizontalAdvance(c));
+            sum += *known;
+        }
+        return sum <= room || metrics.horizontalAdvance(line) <= room;
+    };
+    bool oneLineEach = true;
+    for (int row = 0; row < list->count() && oneLineEach; ++row)
+        oneLineEach = fits(list->item(row)->text());
+    list->setUniformItemSizes(oneLineEach);
+    list->setWordWrap(!oneLineEach);
 }
 
 void fitListToWholeLines(QListWidget* list)
