@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextLayout>
 
@@ -64,10 +65,12 @@ QStringList cutListLines(const QListWidget* list)
                 whole = false;
         }
         layout.endLayout();
-        // Items wider than the view are cut by its edge as well, unless the list scrolls sideways.
-        const int seen = list->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
-            ? std::min(place.width(), list->viewport()->width() - 2 * margin)
-            : place.width();
+        // A line is drawn within its item, and seen within the view, or as far as the list scrolls
+        // sideways (lines of one height all take the first line's width).
+        const int scroll = list->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+            ? 0
+            : list->horizontalScrollBar()->maximum();
+        const int seen = std::min(place.width(), list->viewport()->width() + scroll - 2 * margin);
         if (!whole || widest > seen + 0.5)
             cut << item->text();
     }
