@@ -94,6 +94,14 @@ bool showsPartOfALine(const QListWidget* list)
     return false;
 }
 
+QStringList unreadableLines(const QListWidget* list)
+{
+    QStringList unreadable = cutListLines(list);
+    if (showsPartOfALine(list))
+        unreadable << QStringLiteral("half a line at the bottom");
+    return unreadable;
+}
+
 QStringList hiddenTexts(const QWidget* screen)
 {
     struct Shown {

@@ -23,6 +23,10 @@ QStringList cutListLines(const QListWidget* list);
 /// Whether `list`, scrolled to its top, shows only part of a line at its bottom.
 bool showsPartOfALine(const QListWidget* list);
 
+/// What a pupil could not read of a list: its lines that cutListLines finds, then "half a line at
+/// the bottom" when it shows part of a line.
+QStringList unreadableLines(const QListWidget* list);
+
 /// The texts of `screen`, shown now, that a pupil cannot read whole although no "…" says so:
 /// "A over B" for two labels whose texts overlap, "A cut by B" for a label whose text runs past
 /// the edge of the control B that holds it (a scrolled screen's view excepted).

@@ -639,10 +639,7 @@ void TestKastrel::listesEntieres()
 {
     const auto fautes = [](const SortedList* liste) {
         QApplication::processEvents();
-        QStringList f = cutListLines(liste);
-        if (showsPartOfALine(liste))
-            f << u"half a line at the bottom"_s;
-        return f.join(u", ");
+        return unreadableLines(liste).join(u", ");
     };
     {
         testing::DossierCourant exemple(qEnvironmentVariable("ORVIK_PROGRAMS_DIR"));

@@ -878,10 +878,7 @@ void TestMelvato::listesEntieres()
     FakePlatform platform;
     const auto fautes = [](const QListWidget* liste) {
         QApplication::processEvents();
-        QStringList f = cutListLines(liste);
-        if (showsPartOfALine(liste))
-            f << u"half a line at the bottom"_s;
-        return f.join(u", ");
+        return unreadableLines(liste).join(u", ");
     };
     {
         testing::DossierCourant exemple(qEnvironmentVariable("ORVIK_PROGRAMS_DIR"));
