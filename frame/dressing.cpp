@@ -7,14 +7,19 @@
 #include "widgets.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 
 namespace orvik {
 
@@ -53,6 +58,50 @@ void setListColours(QListWidget* list, quint32 text, quint32 back)
     list->setStyleSheet(QStringLiteral("QListWidget { background-color: %1; color: %2; }"
                                        "QListWidget:disabled { color: #a0a0a0; }")
                             .arg(bgr(back).name(), bgr(text).name()));
+}
+
+void wrapListLines(QListWidget* list)
+{
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Lines of one height, not wrapped, are laid out and drawn much faster: a list keeps them while
+    // every line fits on one, measured against the room left beside a scroll bar and the margins a
+    // line is drawn in, less a pixel. A line is measured whole only when the sum of its characters'
+    // own widths (from which kerning takes or adds less than a pixel) does not show that it fits.
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    const qreal room = list->contentsRect().width() - list->verticalScrollBar()->sizeHint().width() - margins - 1;
+    const QFontMetricsF metrics(list->font());
+    QHash<char16_t, qreal> widths;
+    const auto fits = [&](const QString& line) {
+        qreal sum = 0;
+        for (const QChar c : line) {
+            auto known = widths.constFind(c.unicode());
+            if (known == widths.constEnd())
+                known = widths.insert(c.unicode(), metrics.horizontalAdvance(c));
+            sum += *known;
+        }
+        return sum <= room || metrics.horizontalAdvance(line) <= room;
+    };
+    bool oneLineEach = true;
+    for (int row = 0; row < list->count() && oneLineEach; ++row)
+        oneLineEach = fits(list->item(row)->text());
+    list->setUniformItemSizes(oneLineEach);
+    list->setWordWrap(!oneLineEach);
+}
+
+void fitListToWholeLines(QListWidget* list)
+{
+    // The height of a line as the list draws it, measured on a line of its own when it has none.
+    const bool empty = list->count() == 0;
+    if (empty)
+        list->addItem(QStringLiteral("X"));
+    const int line = list->sizeHintForRow(0);
+    if (empty)
+        delete list->takeItem(0);
+    if (line <= 0)
+        return;
+    const int frame = list->height() - list->contentsRect().height();
+    const int lines = std::max(1, (list->height() - frame) / line);
+    list->resize(list->width(), lines * line + frame);
 }
 
 void styleLabel(QLabel* label, const QColor& colour, const QFont& font, Qt::Alignment alignment)

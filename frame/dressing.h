@@ -32,6 +32,14 @@ void setBackColour(QWidget* w, quint32 back);
 
 /// Text and background colours (BBGGRR) of a list's items area.
 void setListColours(QListWidget* list, quint32 text, quint32 back);
+/// Lets a list show each of its lines whole within its width: a line too long for it goes on
+/// at word boundaries below, instead of being cut with "…" or running past its right edge. Call
+/// it once the list holds its lines, and again whenever they change.
+void wrapListLines(QListWidget* list);
+/// Makes a list, whose lines are one line high each, as tall as a whole number of its lines (its
+/// bottom comes up), so that no line shows only half at the bottom. Call it once its font and
+/// colours are set.
+void fitListToWholeLines(QListWidget* list);
 
 // Labels that show a text are TextLabel (widgets.h), ClickLabel when they answer a click, so
 // that no text, from the database or not, is cut at the label's edges.

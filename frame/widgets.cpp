@@ -8,6 +8,8 @@
 #include <QSvgRenderer>
 #include <QTextLayout>
 
+#include <cmath>
+
 namespace orvik {
 
 TextLabel::TextLabel(QWidget* parent)
@@ -61,14 +63,11 @@ QRect TextLabel::textArea() const
     return area;
 }
 
-QList<TextLabel::Line> TextLabel::layoutLines(QTextLayout& layout) const
+qreal TextLabel::layOut(QTextLayout& layout, int width) const
 {
-    const QRect area = textArea();
-    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
     QString shown = text();
     shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
-
-    QTextOption option(horizontal);
+    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
     // At word boundaries where it can, inside a word that is longer than a line.
     option.setWrapMode(wordWrap() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
     layout.setText(shown);
@@ -77,11 +76,29 @@ QList<TextLabel::Line> TextLabel::layoutLines(QTextLayout& layout) const
     layout.beginLayout();
     qreal height = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(area.width());
+        line.setLineWidth(width);
         line.setPosition(QPointF(0, height));
         height += line.height();
     }
     layout.endLayout();
+    return height;
+}
+
+int TextLabel::textHeight() const
+{
+    if (!showsPlainText())
+        return height();
+    const QRect area = textArea();
+    QTextLayout layout;
+    return int(std::ceil(layOut(layout, area.width()) - 0.5)) + height() - area.height();
+}
+
+QList<TextLabel::Line> TextLabel::layoutLines(QTextLayout& layout) const
+{
+    const QRect area = textArea();
+    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+    layOut(layout, area.width());
+    const QString& shown = layout.text();
 
     // The lines that fit in the height (at least one); the last of them takes an ellipsis
     // when text remains below it, and any line wider than the label is cut with one too.
@@ -135,6 +152,33 @@ QStringList TextLabel::shownLines() const
     for (const Line& line : layoutLines(layout))
         out << line.text.trimmed();
     return out;
+}
+
+QRect TextLabel::shownTextRect() const
+{
+    if (!showsPlainText())
+        return {};
+    QTextLayout layout;
+    const QFontMetricsF metrics(font());
+    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+    QRectF covered;
+    for (const Line& line : layoutLines(layout)) {
+        QRectF drawn;
+        if (line.layoutLine >= 0) {
+            const QTextLine laidOut = layout.lineAt(line.layoutLine);
+            drawn = laidOut.naturalTextRect().translated(line.box.left(), line.box.top() - laidOut.y());
+        } else {
+            const qreal width = metrics.horizontalAdvance(line.text);
+            qreal left = line.box.left();
+            if (horizontal & Qt::AlignHCenter)
+                left += (line.box.width() - width) / 2;
+            else if (horizontal & Qt::AlignRight)
+                left += line.box.width() - width;
+            drawn = QRectF(left, line.box.top(), width, line.box.height());
+        }
+        covered = covered.united(drawn);
+    }
+    return covered.toAlignedRect();
 }
 
 void TextLabel::paintEvent(QPaintEvent* event)

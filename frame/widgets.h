@@ -24,6 +24,13 @@ public:
     /// The lines the label shows for its text at its present size, as painted: a line cut
     /// short ends with "…". Empty when the label shows a picture or rich text.
     QStringList shownLines() const;
+    /// Where those lines are drawn, in the label's coordinates: the smallest rectangle around
+    /// their characters. Empty when the label shows a picture or rich text.
+    QRect shownTextRect() const;
+    /// The height the label needs to show every line of its text at its present width, its
+    /// border, margins and indents included; its present height when it shows a picture or
+    /// rich text.
+    int textHeight() const;
 
     /// Keeps the text this many pixels from the left and right edges of the label's contents
     /// (inside its border): a text that would come closer wraps, or is cut with "…". The border
@@ -44,6 +51,8 @@ private:
     };
     bool showsPlainText() const;
     QRect textArea() const;
+    /// Lays the text out in lines of `width` pixels; returns their height.
+    qreal layOut(QTextLayout& layout, int width) const;
     QList<Line> layoutLines(QTextLayout& layout) const;
 
     int m_sidePadding = 0;

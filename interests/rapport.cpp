@@ -93,15 +93,14 @@ private:
 
 const QColor Titres(0x80, 0x00, 0x80);
 
-/// A heading and its numbered lines, in a column; returns the height used.
+/// A heading and its numbered lines, in a column, each line whole (wrapped when it is wider than
+/// the column); returns the height used.
 double liste(Page& page, double gauche, double haut, double largeur, const QString& titre, const QStringList& lignes)
 {
     page.ligne(gauche, haut, largeur, 6, titre, 11, true, Qt::AlignLeft, Titres);
     double y = haut + 7;
-    for (int i = 0; i < lignes.size(); ++i) {
-        page.ligne(gauche + 3, y, largeur - 3, 5, QStringLiteral("%1. %2").arg(i + 1).arg(lignes[i]), 10);
-        y += 5;
-    }
+    for (int i = 0; i < lignes.size(); ++i)
+        y += page.paragraphe(gauche + 3, y, largeur - 3, QStringLiteral("%1. %2").arg(i + 1).arg(lignes[i]), 10) + 0.9;
     return y - haut;
 }
 
@@ -118,24 +117,25 @@ void dessinerRapport(QPainter& painter, const QRectF& zone, double pointsParPouc
     page.ligne(L * 0.5, 0, L * 0.5, 9, QStringLiteral("le ") + date, 10, false, Qt::AlignRight);
     page.ligne(0, 10, L, 7, r.programme + QStringLiteral(" : mes résultats"), 14, true, Qt::AlignLeft, Titres);
     double y = 18;
-    if (!r.nom.trimmed().isEmpty()) {
-        page.ligne(0, y, L, 6, QStringLiteral("Nom et prénom : ") + r.nom.simplified(), 11);
-        y += 7;
-    }
+    if (!r.nom.trimmed().isEmpty())
+        y += page.paragraphe(0, y + 0.5, L, QStringLiteral("Nom et prénom : ") + r.nom.simplified(), 11) + 2;
     page.trait(0, y + 1, L, QColor(0x80, 0x00, 0x80));
     y += 4;
 
-    // The twelve domains, each with its score drawn as a bar on the program's scale.
+    // The twelve domains, each with its score drawn as a bar on the program's scale, and written
+    // beside it out of the score that fills the bar ("14 / 14").
     page.ligne(0, y, L, 6, QStringLiteral("Mes scores dans les douze domaines d'intérêts"), 12, true, Qt::AlignLeft,
         Titres);
     y += 8;
-    const double gaucheBarre = 66, largeurBarre = L - gaucheBarre - 16;
+    const double gaucheBarre = 66, largeurBarre = L - gaucheBarre - 24;
     const QColor couleur = bgr(r.couleurBarres);
     for (int i = 0; i < NombreDomaines; ++i) {
         page.ligne(0, y, gaucheBarre - 2, 5, r.titres[i], 10);
         const double part = r.maxima[i] > 0 ? double(std::max(r.scores[i], 0)) / r.maxima[i] : 0.0;
         page.barre(gaucheBarre, y + 0.5, largeurBarre, 4, part, couleur);
-        page.ligne(gaucheBarre + largeurBarre + 2, y, 14, 5, QString::number(r.scores[i]), 10, true);
+        const QString score = r.maxima[i] > 0 ? QStringLiteral("%1 / %2").arg(r.scores[i]).arg(r.maxima[i])
+                                              : QString::number(r.scores[i]);
+        page.ligne(gaucheBarre + largeurBarre + 2, y, 22, 5, score, 10, true);
         y += 6;
     }
     // The screen's scale words, each under its band.

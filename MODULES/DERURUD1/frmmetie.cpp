@@ -47,8 +47,6 @@ FrmMetie::FrmMetie(Platform& platform, QWidget* opener)
     setListColours(ListMetier, 0xFF0000, 0xFFFF00);
     ListMetier->setCursor(handPointer());
     ListMetier->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListMetier->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ListMetier->setUniformItemSizes(true);
     ListMetier->setFocusPolicy(Qt::NoFocus); // a list only clicked: no focus frame on a line nobody chose
     connect(ListMetier, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         ListMetier->setCurrentItem(item);
@@ -88,6 +86,7 @@ void FrmMetie::Form_Load()
         db::FermerBase(metiers, connexion);
     }
     ListMetier->addItems(lignes);
+    wrapListLines(ListMetier); // a long title on two lines
     m_platform.setPointer(Pointer::Default);
 }
 

@@ -70,6 +70,7 @@ Fzform::Fzform(Platform& platform)
     ListeAnnée->setFont(orvik::font(QStringLiteral("MS Sans Serif"), 8.25));
     ListeAnnée->setSelectionMode(QAbstractItemView::SingleSelection);
     setListColours(ListeAnnée, 0xFF0000, 0xFFFFFF);
+    fitListToWholeLines(ListeAnnée);
     connect(ListeAnnée, &QListWidget::itemSelectionChanged, this, [this] {
         if (!m_remplissage && !ListeAnnée->selectedItems().isEmpty())
             ListeAnnée_Click();

@@ -90,7 +90,7 @@ FrmListDpl::FrmListDpl(Platform& platform, QWidget* parent)
     Liste1->setFont(arialBold(9.75));
     setListColours(Liste1, 0xFFFFFF, 0xFF0000);
     Liste1->setCursor(handPointer());
-    Liste1->setUniformItemSizes(true);
+    fitListToWholeLines(Liste1);
     const auto clic = [this](QListWidgetItem* ligne) { Liste1_Click(Liste1->row(ligne)); };
     connect(Liste1, &QListWidget::itemClicked, this, clic);
     connect(Liste1, &QListWidget::itemActivated, this, clic);
@@ -197,6 +197,7 @@ void FrmListDpl::EtiDpl_Click(int index)
     for (const FicheDiplome& diplome : std::as_const(KASTREL::ListeDiplomes))
         titres << diplome.Intitule;
     Liste1->setLines(titres);
+    wrapListLines(Liste1); // a title too long for the list on two lines
     // No line shows as chosen until the pupil clicks one.
     Liste1->setCurrentRow(-1);
     EtiList->setText(consigneListe(int(KASTREL::ListeDiplomes.size())));

@@ -29,7 +29,7 @@ FrmListe::FrmListe(Platform& platform, const QString& nom, const jobdata::StyleF
     setListColours(ListMetier, 0xFFFFFF, 0xFF0000);
     ListMetier->setCursor(Qt::PointingHandCursor);
     ListMetier->setSortingEnabled(false);
-    ListMetier->setUniformItemSizes(true);
+    fitListToWholeLines(ListMetier);
     brancherListe(ListMetier, [this] { ListMetier_Click(); });
 
     const int basBoutons = HautFiche + jobdata::JobSheet::Hauteur - 660;
@@ -81,6 +81,7 @@ QFrame* FrmListe::bandeTitre(int hauteur)
 void FrmListe::remplirListe(const QStringList& titres)
 {
     ListMetier->addItems(titres);
+    wrapListLines(ListMetier); // a title too long for the list on two lines
 }
 
 void FrmListe::ListMetier_Click()

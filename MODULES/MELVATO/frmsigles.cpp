@@ -30,6 +30,7 @@ FrmSigles::FrmSigles(Platform& platform, QWidget* owner)
     place(ListDpl, QStringLiteral("ListDpl"), 120, 600, 1920, 4560);
     ListDpl->setFont(orvik::font(QStringLiteral("MS Sans Serif"), 8.25, true));
     setListColours(ListDpl, 0xFF0000, 0xFFFF00);
+    fitListToWholeLines(ListDpl);
     ListDpl->setCursor(Qt::PointingHandCursor);
     brancherListe(ListDpl, [this] { ListDpl_Click(); });
 

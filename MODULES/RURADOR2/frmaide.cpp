@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace orvik::rurador2 {
 
@@ -40,8 +41,8 @@ FrmAide::FrmAide(Platform&, QWidget* opener)
     Commande1->setDefault(true);
     connect(Commande1, &QPushButton::clicked, this, &FrmAide::Commande1_Click);
 
-    centreOnScreen(this);
     Form_Load();
+    centreOnScreen(this);
 }
 
 void FrmAide::Form_Load()
@@ -49,6 +50,17 @@ void FrmAide::Form_Load()
     Etiquette1->setText(MODINTER::AideTitre);
     EtiComm->setText(displayText(MODINTER::AideDef));
     EtiRecap->setText(MODINTER::AideRecap);
+
+    // Every pick shows, however many and however long: the line of picks grows down as far as it
+    // needs, "OK" and the popup with it.
+    const int plus = std::max(0, EtiRecap->textHeight() - EtiRecap->height());
+    if (plus == 0)
+        return;
+    EtiRecap->resize(EtiRecap->width(), EtiRecap->height() + plus);
+    Commande1->move(Commande1->x(), Commande1->y() + plus);
+    Picture1->resize(Picture1->width(), Picture1->height() + plus);
+    Picture1->setPictureName(Picture1->pictureName()); // drawn again at its new size
+    setFixedSize(width(), height() + plus);
 }
 
 void FrmAide::Commande1_Click()

@@ -10,6 +10,7 @@ class QPushButton;
 namespace orvik {
 class Platform;
 class PictureLabel;
+class TextLabel;
 }
 
 namespace orvik::rurador2 {
@@ -24,8 +25,8 @@ public:
 
     PictureLabel* Picture1;
     QLabel* Etiquette1;
-    QLabel* EtiComm;
-    QLabel* EtiRecap;
+    TextLabel* EtiComm;
+    TextLabel* EtiRecap;
     QPushButton* Commande1;
 
 private:

@@ -29,6 +29,8 @@ constexpr int ListesGauche = 5280, ListesLargeur = 6000, ListesHaut = 780;
 constexpr int InfoGauche = 11400, InfoLargeur = 2760;
 // A row is wide enough for the longest short titles (about 56 characters).
 constexpr int LigneLargeur = 5040, InfoEtiGauche = 5340, InfoEtiLargeur = 540;
+// A slot holds three lines of its largest size: a short title of the field's hundred characters.
+constexpr int HauteurCase = 720;
 
 constexpr quint32 Rouge = 0x0000FF, Bleu = 0xFF0000;
 constexpr quint32 FondRempli = 0x80FFFF;
@@ -153,14 +155,13 @@ Frmsde::Frmsde(Platform& platform, QWidget* parent)
             HeureGauche, haut, LargeurHeure, 330, sansSerif(8.25), 0x800000, Qt::AlignRight | Qt::AlignVCenter);
     }
 
-    // The exploration slots.
+    // The exploration slots, each tall enough for a short title of the field's hundred characters.
     CadOption = cadre(this, QStringLiteral("CadOption"), QStringLiteral("ENSEIGNEMENTS D'EXPLORATION"), 0xE8FFE8,
-        Gauche, 4740, LargeurGauche, 1500);
-    const int hautsCases[2] = { 330, 870 };
-    const int hauteursCases[2] = { 420, 480 };
+        Gauche, 4740, LargeurGauche, 1950);
+    const int hautsCases[2] = { 300, 1110 };
     for (int s = 0; s < 2; ++s) {
         auto* caseChoix = new ClickLabel(CadOption);
-        place(caseChoix, QStringLiteral("EtiOption_%1").arg(s), 180, hautsCases[s], LargeurNom, hauteursCases[s]);
+        place(caseChoix, QStringLiteral("EtiOption_%1").arg(s), 180, hautsCases[s], LargeurNom, HauteurCase);
         caseChoix->setFont(sansSerif(9.75));
         caseChoix->setAlignment(Qt::AlignCenter);
         caseChoix->setWordWrap(true);
@@ -170,32 +171,33 @@ Frmsde::Frmsde(Platform& platform, QWidget* parent)
         connect(caseChoix, &ClickLabel::clicked, this, [this, s] { EtiOption_Click(s); });
         EtiOption[s] = caseChoix;
         EtiOptHeure[s] = etiquette(CadOption, QStringLiteral("EtiOptHeure_%1").arg(s), QString(), HeureGauche,
-            hautsCases[s], LargeurHeure, hauteursCases[s], sansSerif(9.75), 0x800000,
+            hautsCases[s], LargeurHeure, HauteurCase, sansSerif(9.75), 0x800000,
             Qt::AlignRight | Qt::AlignVCenter);
     }
 
     // The optional choice.
     CadOptComp = cadre(this, QStringLiteral("CadOptComp"), QStringLiteral("ENSEIGNEMENT FACULTATIF"), 0xE8FFE8,
-        Gauche, 6360, LargeurGauche, 840);
+        Gauche, 6810, LargeurGauche, 1170);
     EtiOptComp = new ClickLabel(CadOptComp);
-    place(EtiOptComp, QStringLiteral("EtiOptComp"), 180, 330, LargeurNom, 390);
+    place(EtiOptComp, QStringLiteral("EtiOptComp"), 180, 330, LargeurNom, HauteurCase);
     EtiOptComp->setFont(sansSerif(9.75));
     EtiOptComp->setAlignment(Qt::AlignCenter);
+    EtiOptComp->setWordWrap(true);
     EtiOptComp->setTextFormat(Qt::PlainText);
     EtiOptComp->setFrameShape(QFrame::Box);
     EtiOptComp->setCursor(m_main);
     connect(EtiOptComp, &ClickLabel::clicked, this, &Frmsde::EtiOptComp_Click);
     EtiOptCHeure = etiquette(CadOptComp, QStringLiteral("EtiOptCHeure"), QString(), HeureGauche, 330, LargeurHeure,
-        390, sansSerif(9.75), 0x800000, Qt::AlignRight | Qt::AlignVCenter);
+        HauteurCase, sansSerif(9.75), 0x800000, Qt::AlignRight | Qt::AlignVCenter);
 
     // The total and the buttons under the left column.
-    EtiTotHT = etiquette(this, QStringLiteral("EtiTotHT"), QString(), Gauche, 7320, LargeurGauche, 420,
+    EtiTotHT = etiquette(this, QStringLiteral("EtiTotHT"), QString(), Gauche, 8100, LargeurGauche, 420,
         orvik::font(QStringLiteral("Arial"), 12, true), 0x0000C0, Qt::AlignCenter);
     setBackColour(EtiTotHT, 0xC0FFFF);
     EtiTotHT->setFrameShape(QFrame::Box);
-    cmdPlus = button(this, QStringLiteral("cmdPlus"), QStringLiteral("+ quelques +"), Gauche, 7920, 1920, 480);
+    cmdPlus = button(this, QStringLiteral("cmdPlus"), QStringLiteral("+ quelques +"), Gauche, 8640, 1920, 480);
     connect(cmdPlus, &QPushButton::clicked, this, &Frmsde::cmdPlus_Click);
-    CmdProf = button(this, QStringLiteral("CmdProf"), QStringLiteral("Avant de quitter..."), 2400, 7920, 2640, 480);
+    CmdProf = button(this, QStringLiteral("CmdProf"), QStringLiteral("Avant de quitter..."), 2400, 8640, 2640, 480);
     connect(CmdProf, &QPushButton::clicked, this, &Frmsde::CmdProf_Click);
     DesStop = pictureAt(this, QStringLiteral("DesStop"), QStringLiteral("frame/stop"), Largeur - 840, Hauteur - 840,
         600, 600, true);

@@ -1,10 +1,13 @@
 #include "placement.h"
 
+#include "cuttexts.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
@@ -123,12 +126,28 @@ QString coarseTimers(const QWidget* window)
     return coarse.join(QStringLiteral(", "));
 }
 
+QString unreadableTexts(QWidget* window)
+{
+    window->show();
+    QApplication::processEvents();
+    QStringList faults;
+    if (const QStringList cut = cutTexts(window); !cut.isEmpty())
+        faults << QStringLiteral("texts cut: ") + cut.join(QStringLiteral(", "));
+    if (const QStringList hidden = hiddenTexts(window); !hidden.isEmpty())
+        faults << QStringLiteral("texts hidden: ") + hidden.join(QStringLiteral(", "));
+    for (const QListWidget* list : window->findChildren<QListWidget*>())
+        if (list->isVisibleTo(window) && showsPartOfALine(list))
+            faults << QStringLiteral("%1 shows part of a line").arg(list->objectName());
+    window->hide();
+    return faults.join(QStringLiteral("; "));
+}
+
 namespace {
 
 QString faultsOf(QWidget* window, const QString& centring)
 {
     QStringList faults;
-    for (const QString& fault : { centring, unreachableControls(window), coarseTimers(window) })
+    for (const QString& fault : { centring, unreachableControls(window), coarseTimers(window), unreadableTexts(window) })
         if (!fault.isEmpty())
             faults << fault;
     if (faults.isEmpty())

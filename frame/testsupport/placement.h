@@ -30,8 +30,15 @@ QString unreachableControls(QWidget* window);
 /// each must be a precise timer. Says which is not, or nothing.
 QString coarseTimers(const QWidget* window);
 
+/// Shows the window as a program shows it the first time and says which of its texts a pupil
+/// could not read whole: cut with "…" (cutTexts), over one another or cut off by what holds them
+/// (hiddenTexts), half a line at the bottom of a list (showsPartOfALine); or nothing. The window
+/// is hidden again afterwards.
+QString unreadableTexts(QWidget* window);
+
 /// All that a program's screen must hold when it opens in the middle of the screen: centred
-/// (centringError), every control in reach (unreachableControls), precise timers (coarseTimers).
+/// (centringError), every control in reach (unreachableControls), precise timers (coarseTimers),
+/// every text readable whole (unreadableTexts).
 /// Says what fails, prefixed with the window's name, or nothing.
 QString openingFaults(QWidget* window);
 /// The same for a window that opens in the middle of `over` (the window that opens it).

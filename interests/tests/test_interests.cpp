@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -216,7 +217,7 @@ private slots:
         // Each domain with its score, in order.
         int depuis = 0;
         for (int i = 0; i < NombreDomaines; ++i) {
-            const int ligne = int(lignes.indexOf(r.titres[i] + u' ' + QString::number(r.scores[i]), depuis));
+            const int ligne = int(lignes.indexOf(u"%1 %2 / 40"_s.arg(r.titres[i]).arg(r.scores[i]), depuis));
             QVERIFY2(ligne >= 0, qPrintable(r.titres[i]));
             depuis = ligne + 1;
         }
@@ -248,6 +249,35 @@ private slots:
         for (const QString& choix : tous)
             QVERIFY2(texte.contains(choix), qPrintable(choix));
         QVERIFY(texte.contains(u"5. NOTAIRE"_s));
+    }
+
+    // Texts longer than their column are wrapped, never cut: the pupil's name at its longest, a
+    // preferred job over three lines beside the dominant interests, the same job in the ranking.
+    void textesLongsEntiers()
+    {
+        ImpressionPdf impression;
+        Rapport r = rapportComplet();
+        r.nom = u"Marie-Charlotte Anne-Sophie de La Tour-Dupont d'Aubigny-Vallée"_s.left(60);
+        const QString longue = u"TECHNICIEN(ne) SUPERIEUR(e) EN MAINTENANCE DES SYSTEMES DE PRODUCTION ET DES "
+                               u"INSTALLATIONS FRIGORIFIQUES INDUSTRIELLES"_s;
+        r.preferes = { longue, u"AVOCAT"_s, u"PROFESSEUR D'EDUCATION PHYSIQUE ET SPORTIVE"_s };
+        r.classement = r.preferes + QStringList { u"NOTAIRE"_s, u"MEDECIN"_s };
+        QCOMPARE(impression.imprimer(r), interests::Impression::Imprimee);
+        QCOMPARE(pagesDuPdf(impression.dialogue.fichier), 1);
+        const QString dessin = testing::texteDuPdf(impression.dialogue.fichier, true);
+        QVERIFY2(!dessin.contains(QChar(0x2026)), qPrintable(dessin));
+        // In the order it was drawn, each text's lines follow one another; a line may end after a
+        // hyphen, so the blanks are left out of the comparison.
+        const auto sansBlancs = [](QString t) { return t.remove(QRegularExpression(u"\\s"_s)); };
+        const QString texte = sansBlancs(dessin);
+        QVERIFY(texte.contains(sansBlancs(u"Nom et prénom : "_s + r.nom)));
+        for (int k = 0; k < 3; ++k)
+            QVERIFY2(texte.count(sansBlancs(u"%1. %2"_s.arg(k + 1).arg(r.preferes[k]))) == 2, qPrintable(r.preferes[k]));
+        // The dominant interests keep their places beside the long job, the ranking comes below both.
+        const QStringList lignes = lignesDuPdf(impression.dialogue.fichier);
+        const int dominant = int(lignes.indexOf(QRegularExpression(u"^2\\. ADMINISTRATION-Encadrement.*"_s)));
+        const int classement = int(lignes.indexOf(u"Mon classement des métiers"_s));
+        QVERIFY(dominant > 0 && classement > dominant + 2);
     }
 
     // Parts without content are left out: Derurud1's report has neither picks nor ranking.

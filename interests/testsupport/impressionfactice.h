@@ -25,12 +25,14 @@ public:
     }
 };
 
-/// The text of a PDF file as the distribution's extractor reads it (pdftotext, layout kept);
-/// "" when there is no such file.
-inline QString texteDuPdf(const QString& fichier)
+/// The text of a PDF file as the distribution's extractor reads it (pdftotext), layout kept, or in
+/// the order it was drawn (a wrapped text's lines one after the other); "" when there is no such
+/// file.
+inline QString texteDuPdf(const QString& fichier, bool ordreDuDessin = false)
 {
     QProcess extracteur;
-    extracteur.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), fichier, QStringLiteral("-") });
+    extracteur.start(QStringLiteral("pdftotext"),
+        { ordreDuDessin ? QStringLiteral("-raw") : QStringLiteral("-layout"), fichier, QStringLiteral("-") });
     if (!extracteur.waitForFinished(30000) || extracteur.exitCode() != 0)
         return {};
     return QString::fromUtf8(extracteur.readAllStandardOutput());

@@ -609,6 +609,41 @@ private slots:
         QCOMPARE(liste.ListMetier->count(), 0);
     }
 
+    // Every job of a domain's list shows whole, however long its title: the twelve domains' lists
+    // of the sample database, then titles longer than the sample's, one of them without a blank
+    // for a whole line.
+    void listesEntieres()
+    {
+        FakePlatform fake;
+        const auto coupees = [&fake](const QString& code) {
+            DERURUD1::CodeChoisi = code;
+            FrmMetie liste(fake, nullptr);
+            liste.show();
+            QApplication::processEvents();
+            QStringList fautes = cutListLines(liste.ListMetier);
+            if (liste.ListMetier->count() == 0)
+                fautes << u"no job listed for "_s + code;
+            return fautes;
+        };
+        {
+            testing::DossierCourant courant(qEnvironmentVariable("ORVIK_PROGRAMS_DIR"));
+            for (const interests::DomaineInteret& d : interests::Domaines) {
+                const QStringList fautes = coupees(d.codeBase.toString());
+                QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u", ")));
+            }
+        }
+        QList<QList<QVariant>> metiers;
+        for (const QString& titre : { u"ACCOMPAGNANT(e) D'ELEVES EN SITUATION DE HANDICAP"_s,
+                 u"TECHNICIEN(ne) SUPERIEUR(e) EN MAINTENANCE DES SYSTEMES DE PRODUCTION ET DES INSTALLATIONS "
+                 u"FRIGORIFIQUES"_s,
+                 u"RESPONSABLE DE LA COMMUNICATION INTERNE ET EXTERNE D'UNE COLLECTIVITE TERRITORIALE ET DE SES "
+                 u"ETABLISSEMENTS PUBLICS ADMINISTRATIFS"_s,
+                 u"CONDUCTEUR(trice)-ACCOMPAGNATEUR(trice)-ANIMATEUR(trice)-ENCADRANT(e)"_s, u"PEINTRE"_s })
+            metiers << metier(titre, { { u"QuestInt1"_s, u"ART"_s } });
+        testing::BaseTemporaire base({ testing::tableMetiers(metiers) });
+        QCOMPARE(coupees(u"ART"_s), QStringList());
+    }
+
     // A job's sheet from the list: found by its title as it stands (apostrophe included), its sizes
     // at their thresholds, Null fields as one blank, badges from both level fields, the pictogram
     // of its kiosque; its pair open while it is there, closed by "&Retour" or by the close box.
@@ -976,7 +1011,8 @@ private slots:
     }
 
     // "&Imprimer" asks the name first; "Annuler" hides the frame; "OK" prints the report with the
-    // name as typed (at most 60 characters, no markup read), or without a name when none is given.
+    // name as typed (at most 60 characters, no markup read), or without a name when none is given,
+    // and each score out of its domain's maximum, the score that fills its bar.
     void impression()
     {
         QTemporaryDir dossier;
@@ -1004,8 +1040,11 @@ private slots:
         QStringList lignes;
         for (const QString& l : testing::texteDuPdf(impression.fichier).split(u'\n'))
             lignes << l.simplified();
-        for (const QString& attendu : { u"Mes intérêts 1 : mes résultats"_s, u"Nom et prénom : <b>Léa</b> & Théo"_s,
-                 u"ARTISTIQUE 9"_s, u"TECHNIQUE-Pratique 22"_s, u"VOYAGE/AVENTURE/SPORT 14"_s })
+        QStringList attendus { u"Mes intérêts 1 : mes résultats"_s, u"Nom et prénom : <b>Léa</b> & Théo"_s,
+            u"ARTISTIQUE 9 / 18"_s, u"TECHNIQUE-Pratique 22 / 22"_s, u"VOYAGE/AVENTURE/SPORT 14 / 14"_s };
+        for (int i = 0; i < NombreDomaines; ++i)
+            attendus << u"%1 %2 / %3"_s.arg(DERURUD1::TitreInteret[i]).arg(DERURUD1::ScoreInteret[i]).arg(Plafonds[i]);
+        for (const QString& attendu : attendus)
             QVERIFY2(lignes.contains(attendu), qPrintable(attendu + u"\n"_s + lignes.join(u'\n')));
 
         r.cmdImprim->click();

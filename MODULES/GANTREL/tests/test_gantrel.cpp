@@ -10,9 +10,12 @@
 #include "profbubble.h"
 #include "units.h"
 
+#include <QFile>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 using namespace orvik;
@@ -379,6 +382,68 @@ private slots:
                     qPrintable(QStringLiteral("point %1 (%2): %3").arg(i).arg(Points[i].lieu).arg(QColor(c).name())));
             }
         }
+    }
+
+    // Every caption of the map stays inside the building or sign it stands on, clear of its border,
+    // and runs over no other caption and under no point.
+    void captionsStayInTheirBuildings()
+    {
+        QFile file(pictureResource(QStringLiteral("gantrel/plan")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        struct Caption {
+            QString text;
+            QRectF ink; // where its letters are, in the map's units
+        };
+        QList<QRectF> shapes; // the rectangles the captions may stand on
+        QList<Caption> captions;
+        QXmlStreamReader svg(&file);
+        while (svg.readNext() != QXmlStreamReader::EndDocument && !svg.hasError()) {
+            if (!svg.isStartElement())
+                continue;
+            const QXmlStreamAttributes a = svg.attributes();
+            const auto number = [&a](const char* name) { return a.value(QLatin1StringView(name)).toDouble(); };
+            if (svg.name() == u"rect") {
+                shapes << QRectF(number("x"), number("y"), number("width"), number("height"));
+            } else if (svg.name() == u"text") {
+                QVERIFY(a.value(QStringLiteral("text-anchor")) == u"middle");
+                // In the font the picture is drawn with, found as the drawing asks for it (the whole
+                // family attribute as one name); measured ten times larger, for the fractions of a unit.
+                QFont f;
+                f.setFamily(a.value(QStringLiteral("font-family")).toString().trimmed());
+                f.setBold(a.value(QStringLiteral("font-weight")) == u"bold");
+                f.setPixelSize(qRound(number("font-size") * 10));
+                const QFontMetricsF metrics(f);
+                const QString text = svg.readElementText();
+                const QRectF ink = metrics.tightBoundingRect(text);
+                const double left = number("x") - metrics.horizontalAdvance(text) / 20;
+                captions.append({ text,
+                    QRectF(left + ink.left() / 10, number("y") + ink.top() / 10, ink.width() / 10, ink.height() / 10) });
+            }
+        }
+        QVERIFY(!svg.hasError());
+        QVERIFY(captions.size() > 20);
+
+        QList<QRectF> points;
+        for (const QPoint& p : PointPositions)
+            points << QRectF(twipsRect(p.x() - PlanLeft, p.y() - PlanTop, TaillePoint, TaillePoint));
+        QStringList faults;
+        for (int i = 0; i < captions.size(); ++i) {
+            const Caption& c = captions[i];
+            // The smallest rectangle under the caption's middle is what it stands on.
+            QRectF under;
+            for (const QRectF& r : shapes)
+                if (r.contains(c.ink.center()) && (under.isNull() || r.width() * r.height() < under.width() * under.height()))
+                    under = r;
+            if (!under.adjusted(1, 1, -1, -1).contains(c.ink))
+                faults << QStringLiteral("%1 runs over its border").arg(c.text);
+            for (int j = i + 1; j < captions.size(); ++j)
+                if (c.ink.intersects(captions[j].ink))
+                    faults << QStringLiteral("%1 over %2").arg(c.text, captions[j].text);
+            for (const QRectF& p : points)
+                if (c.ink.intersects(p))
+                    faults << QStringLiteral("%1 under a point").arg(c.text);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u", ")));
     }
 };
 

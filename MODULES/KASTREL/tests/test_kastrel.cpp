@@ -2,6 +2,7 @@
 // after sorting, the sheet's tabs and their font sizes, the kiosque and its popup, the ways
 // between the screens and the database pair of the box screen.
 #include "application.h"
+#include "cuttexts.h"
 #include "database.h"
 #include "fakeplatform.h"
 #include "frmfond.h"
@@ -161,6 +162,7 @@ private slots:
     void doubleClicSurOK();
     void tablesAbsentes();
     void baseExemple();
+    void listesEntieres();
 };
 
 void TestKastrel::listes_data()
@@ -655,6 +657,40 @@ void TestKastrel::baseExemple()
         QVERIFY(lignes[ebeniste + 1].startsWith(u"CAP é"_s) || lignes[ebeniste + 1].startsWith(u"CAP e"_s));
     }
     QDir::setCurrent(ancien);
+}
+
+// The box lists show whole lines: each box of the sample, none cut, none half shown at the bottom;
+// and titles longer than the sample's, sorted after a shorter one.
+void TestKastrel::listesEntieres()
+{
+    const auto fautes = [](const SortedList* liste) {
+        QApplication::processEvents();
+        return unreadableLines(liste).join(u", ");
+    };
+    {
+        testing::DossierCourant exemple(qEnvironmentVariable("ORVIK_PROGRAMS_DIR"));
+        preparer(2);
+        FakePlatform platform;
+        FrmListDpl ecran(platform);
+        ecran.show();
+        for (int b = 1; b <= 4; ++b) {
+            ecran.EtiDpl_Click(b);
+            QVERIFY2(fautes(ecran.Liste1).isEmpty(), qPrintable(fautes(ecran.Liste1)));
+        }
+    }
+    EcranBoites e(2,
+        { boite(u"DPL_CAP"_s,
+              { diplomeNomme(u"CAP cuisine"_s, u"HOTE"_s),
+                  diplomeNomme(u"CAP réalisations industrielles en chaudronnerie ou soudage, option chaudronnerie, "
+                               u"option soudage et option tuyauterie industrielle"_s,
+                      u"META"_s),
+                  diplomeNomme(u"CAP accompagnant éducatif petite enfance"_s, u"SANT"_s) }),
+            boite(u"DPL_BPRO"_s, {}), boite(u"DPL_BTECHNO"_s, {}), boite(u"DPL_BGENERAL"_s, {}),
+            testing::tableCodeOnisep({}) });
+    e.ecran.show();
+    e.ecran.EtiDpl_Click(1);
+    QCOMPARE(e.ecran.Liste1->count(), 3);
+    QVERIFY2(fautes(e.ecran.Liste1).isEmpty(), qPrintable(fautes(e.ecran.Liste1)));
 }
 
 QTEST_MAIN(TestKastrel)

@@ -1,5 +1,6 @@
 // Melvato's screens on small Jet 4 files: the letter index, the criterion searches, the
 // filtered list, the acronym index and the menu's round trips.
+#include "cuttexts.h"
 #include "database.h"
 #include "domaines.h"
 #include "fakeplatform.h"
@@ -233,6 +234,7 @@ private slots:
     void indexSigles();
     void doubleClicSurOkResteSurLaListe();
     void listesSansLigneCouranteEtClavier();
+    void listesEntieres();
 
     void allersRetoursDuMenu();
     void ecranCritereRevientSansCadreDeChargement();
@@ -867,6 +869,39 @@ void TestMelvato::listesSansLigneCouranteEtClavier()
     ecran.Fiche->CmdOK_Click();
     ecran.EtiLettre_Click(2);
     QCOMPARE(ecran.ListMetier->currentRow(), -1);
+}
+
+// The lists show whole lines: every letter's jobs and the acronyms of the sample, none cut, none
+// half shown at the bottom; and titles longer than the sample's, after a shorter one.
+void TestMelvato::listesEntieres()
+{
+    FakePlatform platform;
+    const auto fautes = [](const QListWidget* liste) {
+        QApplication::processEvents();
+        return unreadableLines(liste).join(u", ");
+    };
+    {
+        testing::DossierCourant exemple(qEnvironmentVariable("ORVIK_PROGRAMS_DIR"));
+        FrmChx ecran(platform);
+        ecran.show();
+        for (int i = 0; i < int(ecran.EtiLettre.size()); ++i) {
+            ecran.EtiLettre_Click(i);
+            QVERIFY(ecran.ListMetier->count() > 0);
+            QVERIFY2(fautes(ecran.ListMetier).isEmpty(), qPrintable(ecran.EtiLettre[i]->text() + u": "_s + fautes(ecran.ListMetier)));
+        }
+        FrmSigles index(platform, nullptr);
+        index.show();
+        QVERIFY(index.ListDpl->count() > 20);
+        QVERIFY2(fautes(index.ListDpl).isEmpty(), qPrintable(fautes(index.ListDpl)));
+    }
+    testing::BaseTemporaire base({ testing::tableMetiers({ metier(u"ABATTEUR"_s),
+        metier(u"ACCOMPAGNANT(e) D'ELEVES EN SITUATION DE HANDICAP EN CLASSE ORDINAIRE ET EN UNITE LOCALISEE"_s),
+        metier(u"ADMINISTRATEUR(trice) DE BASES DE DONNEES ET DE SYSTEMES D'INFORMATION GEOGRAPHIQUE"_s) }) });
+    FrmChx ecran(platform);
+    ecran.show();
+    ecran.EtiLettre_Click(0);
+    QCOMPARE(ecran.ListMetier->count(), 3);
+    QVERIFY2(fautes(ecran.ListMetier).isEmpty(), qPrintable(fautes(ecran.ListMetier)));
 }
 
 void TestMelvato::allersRetoursDuMenu()

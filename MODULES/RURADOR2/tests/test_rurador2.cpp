@@ -18,6 +18,7 @@
 #include "impressionfactice.h"
 #include "jobfixture.h"
 #include "modinter.h"
+#include "placement.h"
 #include "professeur.h"
 #include "timedbubble.h"
 #include "programtable.h"
@@ -30,12 +31,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
+#include <algorithm>
 #include <numeric>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -148,6 +151,30 @@ void courseConnue(const Scores& scores)
     nouvelleCourse();
     MODINTER::ScoreInteret = scores;
     ChargerInterets();
+}
+
+/// The longest title of each series, the longest first.
+QStringList plusLongsDesSeries()
+{
+    QStringList titres;
+    for (const auto& serie : Series) {
+        QStringView plusLong;
+        for (const MetierSerie& m : serie)
+            if (m.titre.size() > plusLong.size())
+                plusLong = m.titre;
+        titres << plusLong.toString();
+    }
+    std::stable_sort(titres.begin(), titres.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    return titres;
+}
+
+/// A domain's picks: the given titles, marked (1), (2), (3) in turn.
+QString choixDe(const QStringList& titres)
+{
+    QString choix = u">"_s;
+    for (int k = 0; k < titres.size(); ++k)
+        choix += u" - "_s + titres[k] + MarquesChoix[k % NombreChoix];
+    return choix;
 }
 
 template <typename T>
@@ -841,6 +868,62 @@ private slots:
         QVERIFY(r.PicProf->isHidden());
     }
 
+    // Ten picks in a domain, the longest title of each series, show whole in the definition popup,
+    // opened from the result screen and from the recap, and the popup stays on the screen.
+    void popupAvecDixChoix()
+    {
+        courseConnue({ 40, 0, 0, 0, 12, 0, 0, 0, 0, 0, 0, 3 });
+        MODINTER::ChoixInteret[ART] = choixDe(plusLongsDesSeries());
+        const QString attendu = u"De cette catégorie, tu as choisi : "_s + MODINTER::ChoixInteret[ART];
+        FakePlatform fake;
+        testing::ImpressionFactice impression;
+        QStringList vus, fautes;
+        fake.onModal = [&](QDialog* d) {
+            auto* aide = qobject_cast<FrmAide*>(d);
+            vus << aide->EtiRecap->shownLines().join(u' ');
+            fautes << testing::unreadableTexts(aide) << testing::unreachableControls(aide);
+            aide->Commande1->click();
+            return 0;
+        };
+        FrmResult r(fake, impression);
+        r.Etiquette2_Click(ART);
+        Frmrecap recap(fake, impression);
+        recap.EtiInteret_Click(0);
+        QCOMPARE(vus, QStringList(2, attendu));
+        fautes.removeAll(QString());
+        QCOMPARE(fautes, QStringList());
+    }
+
+    // The printed report writes every title whole: the longest titles of the series as preferred
+    // jobs (beside the dominant interests), in the ranking and among a domain's picks.
+    void impressionDesTitresEntiers()
+    {
+        QTemporaryDir dossier;
+        courseConnue({ 40, 0, 0, 0, 12, 0, 0, 0, 0, 0, 0, 3 });
+        const QStringList titres = plusLongsDesSeries();
+        MODINTER::ChoixInteret[ART] = choixDe(titres);
+        std::copy_n(titres.begin(), 5, MODINTER::MetierClasse.begin());
+        std::copy_n(titres.begin(), 3, MODINTER::MetierTop.begin());
+        FakePlatform fake;
+        testing::ImpressionFactice impression;
+        impression.fichier = dossier.filePath(u"recap.pdf"_s);
+        Frmrecap r(fake, impression);
+        r.CmdImprim->click();
+        // In the order it was drawn, each title's lines follow one another (a line may end after a
+        // hyphen: the blanks are left out of the comparison).
+        QString dessin = testing::texteDuPdf(impression.fichier, true);
+        QVERIFY(!dessin.isEmpty());
+        QVERIFY2(!dessin.contains(QChar(0x2026)), qPrintable(dessin));
+        const auto sansBlancs = [](QString t) { return t.remove(QRegularExpression(u"\\s"_s)); };
+        dessin = sansBlancs(dessin);
+        for (int k = 0; k < 5; ++k) {
+            const QString ligne = sansBlancs(u"%1. %2"_s.arg(k + 1).arg(titres[k]));
+            // The first three twice: preferred, then ranked.
+            QVERIFY2(dessin.count(ligne) == (k < 3 ? 2 : 1), qPrintable(ligne));
+        }
+        QVERIFY(dessin.contains(sansBlancs(u"ARTISTIQUE"_s + MODINTER::ChoixInteret[ART].mid(4))));
+    }
+
     // A preferred job's sheet: found by its exact title, its level badges, drawer and kiosque.
     void ficheMetier_data()
     {
@@ -959,7 +1042,7 @@ private slots:
         for (const QString& l : testing::texteDuPdf(impression.fichier).split(u'\n'))
             lignesPdf << l.simplified();
         for (const QString& attendu :
-            { u"Mes intérêts 2 : mes résultats"_s, u"RELATIONNEL-Commerce 18"_s,
+            { u"Mes intérêts 2 : mes résultats"_s, u"RELATIONNEL-Commerce 18 / 30"_s,
                 u"1. RELATIONNEL-Commerce 1. GEOPHYSICIEN"_s, u"2. RELATIONNEL-Aide 2. NOTAIRE"_s,
                 u"3. ADMINISTRATION-Encadrement 3. VENDEUR"_s, u"5. SERVEUR"_s, u"SCIENTIFIQUE GEOPHYSICIEN(1)"_s })
             QVERIFY2(lignesPdf.contains(attendu), qPrintable(attendu + u"\n"_s + lignesPdf.join(u'\n')));

@@ -64,9 +64,18 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 
-    // The two help popups open in the middle of the selection screen, whole.
+    // The two help popups open in the middle of the selection screen, whole: the definition with
+    // ten picks in its domain, the longest title of each series.
     void aidesEnEntier()
     {
+        MODINTER::AideRecap = QStringLiteral("De cette catégorie, tu as choisi : >");
+        for (int s = 0; s < NombreSeries; ++s) {
+            QStringView plusLong;
+            for (const MetierSerie& m : Series[s])
+                if (m.titre.size() > plusLong.size())
+                    plusLong = m.titre;
+            MODINTER::AideRecap += QStringLiteral(" - ") + plusLong.toString() + MarquesChoix[s % NombreChoix];
+        }
         testing::DossierCourant dossier(m_dossier);
         FakePlatform platform;
         testing::ImpressionFactice impression;

@@ -2,6 +2,7 @@
 // read from Options2de with their exclusions, the totals, the bac-series sentence, and the way
 // between the introduction and the composer.
 #include "application.h"
+#include "cuttexts.h"
 #include "database.h"
 #include "fakeplatform.h"
 #include "frmintro.h"
@@ -152,6 +153,59 @@ struct Composeur {
     }
 };
 
+/// Every teaching of the composer's lists walked into its slot: each list as it opens (its rows,
+/// when `lignes`), then the composer once the teaching is chosen. Says which texts the pupil could
+/// not read whole, each after the moment it was seen.
+QStringList parcourir(Frmsde& f, bool lignes)
+{
+    QStringList fautes;
+    const auto noter = [&](const QString& quand) {
+        for (const QString& faute : cutTexts(&f) + hiddenTexts(&f))
+            fautes << quand + u": "_s + faute;
+    };
+    const auto liste = [&](const QString& nom) {
+        if (lignes)
+            noter(nom);
+    };
+    f.show();
+    for (int p = 0; p < int(f.EtiChxOpt1.size()); ++p) {
+        f.EtiOption_Click(0);
+        liste(u"first list"_s);
+        if (f.EtiChxOpt1[p]->isHidden())
+            continue;
+        const QString titre = f.EtiChxOpt1[p]->text();
+        f.EtiChxOpt1_Click(p);
+        noter(titre);
+    }
+    f.EtiOption_Click(0);
+    f.EtiChxOpt1_Click(0);
+    int agricole = -1;
+    for (int p = 0; p < int(f.EtiChxOpt2.size()); ++p) {
+        f.EtiOption_Click(1);
+        liste(u"second list"_s);
+        if (f.EtiChxOpt2[p]->isHidden())
+            continue;
+        const QString titre = f.EtiChxOpt2[p]->text();
+        if (f.LignesAffichees[p].Abrege == AbregeAgricole)
+            agricole = p;
+        f.EtiChxOpt2_Click(p);
+        noter(titre);
+    }
+    // The optional list at its longest: the agricultural teaching in the second slot.
+    f.EtiOption_Click(1);
+    f.EtiChxOpt2_Click(agricole);
+    for (int p = 0; p < int(f.EtiOptC.size()); ++p) {
+        f.EtiOptComp_Click();
+        liste(u"optional list"_s);
+        if (f.EtiOptC[p]->isHidden())
+            continue;
+        const QString titre = f.EtiOptC[p]->text();
+        f.EtiOptC_Click(p);
+        noter(titre);
+    }
+    return fautes;
+}
+
 QString heures(const QString& ecrites)
 {
     QString h = ecrites;
@@ -188,6 +242,8 @@ private slots:
     void phraseDuBac();
     void phraseSurLEcran();
     void taillesDeLaSecondeCase();
+    void intitulesEntiersDeLExemple();
+    void intitulesEntiersPlusLongs();
     void informations();
     void introductionEtComposer();
     void tablesAbsentes();
@@ -652,6 +708,46 @@ void TestSeconde::taillesDeLaSecondeCase()
     QCOMPARE(f.EtiOption[1]->font().pointSizeF(), 8.0);
     QVERIFY(c.premier(0));
     QCOMPARE(f.EtiOption[0]->font().pointSizeF(), 9.75);
+}
+
+// Every teaching of the sample database shows whole, in its list and in its slot, with the total
+// and the profile sentence that follow.
+void TestSeconde::intitulesEntiersDeLExemple()
+{
+    testing::DossierCourant dossier(qEnvironmentVariable("ORVIK_PROGRAMS_DIR"));
+    FakePlatform platform;
+    Frmsde f(platform);
+    const QStringList fautes = parcourir(f, true);
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
+}
+
+// Short titles longer than the sample's, up to the field's hundred characters, show whole in their
+// slots, the second slot's in its larger size up to 40 characters.
+void TestSeconde::intitulesEntiersPlusLongs()
+{
+    const QString cent = u"Langues et cultures de l'Antiquité : latin et grec ancien, avec une initiation à l'archéologie"_s
+                             .leftJustified(100, u'.');
+    Composeur c({
+        { 1, true, true, false, false, u"Principes fondamentaux de l'économie, du droit et de la gestion des organisations"_s,
+            1.5, u"PFEG"_s, u"STMG"_s },
+        { 2, true, true, false, false, u"Sciences économiques et sociales"_s, 1.5, u"SES"_s, u"ES"_s },
+        { 3, true, false, false, false, cent, 6.0, u"CENT"_s, u"L"_s },
+        { 4, true, false, false, false, u"Création et culture design, arts appliqués, métiers d'art et patrimoine vivant"_s,
+            6.0, u"CCD"_s, u"STD2A"_s },
+        { 5, true, false, false, false, u"Arts du cirque"_s, 6.0, u"CIRQUE"_s, u"L"_s },
+        { 6, false, true, false, false, u"Informatique et création numérique (ICN)"_s, 1.5, u"ICN"_s, u"S"_s },
+        { 7, false, true, false, false, u"Écologie, agronomie, territoire, développement durable et aménagement de l'espace rural"_s,
+            3.0, u"EATDD"_s, u"STAV"_s },
+        { 8, false, true, false, false, cent, 1.5, u"CENT2"_s, u"L"_s },
+        { 9, false, false, true, false, u"Langues et cultures de l'Antiquité : latin et grec ancien"_s, 3.0, u"LCA"_s },
+        { 10, false, false, true, false, cent, 3.0, u"CENT3"_s },
+        { 11, false, false, true, true, u"Pratiques sociales et culturelles dans les lycées agricoles de la région"_s, 3.0,
+            u"PSC"_s },
+        { 12, false, false, true, true, u"Hippologie et équitation"_s, 3.0, u"HIPPO"_s },
+    });
+    QCOMPARE(QStringView(u"Informatique et création numérique (ICN)").size(), 40);
+    const QStringList fautes = parcourir(c.f, false);
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
 }
 
 void TestSeconde::informations()
