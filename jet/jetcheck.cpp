@@ -45,20 +45,6 @@ struct Found {
     int length = 0;
 };
 
-int naturalSize(int type, int declared)
-{
-    switch (type) {
-    case TypeBool: return 0;
-    case TypeByte: return 1;
-    case TypeInt: return 2;
-    case TypeLong: case TypeFloat: return 4;
-    case TypeMoney: case TypeDouble: case TypeDateTime: return 8;
-    case TypeRepId: return 16;
-    case TypeNumeric: return 17;
-    default: return declared;
-    }
-}
-
 class Checker {
 public:
     explicit Checker(const QByteArray& file)
@@ -214,6 +200,10 @@ private:
             col.fixed = (c[15] & 0x01) != 0;
             col.fixedOffset = u16(c + 21);
             col.size = col.type == TypeBool ? 0 : u16(c + 23);
+            if (col.type == TypeNumeric) {
+                col.precision = c[11];
+                col.scale = c[12];
+            }
             if (numbers.contains(col.number))
                 return fail(QStringLiteral("définition %1 : numéro de colonne %2 en double").arg(pg).arg(col.number));
             numbers.insert(col.number);
@@ -243,7 +233,7 @@ private:
             rule.number = col.number;
             rule.ordinal = col.fixed ? col.fixedOrdinal : col.varIndex;
             rule.fixedStart = 2 + col.fixedOffset;
-            rule.fixedEnd = rule.fixedStart + std::max(col.size, naturalSize(col.type, col.size));
+            rule.fixedEnd = rule.fixedStart + std::max(col.size, typeSize(col.type));
             rule.size = col.size;
             def->rules.push_back(rule);
             def->highestNumber = std::max(def->highestNumber, col.number);

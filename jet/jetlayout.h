@@ -38,6 +38,30 @@ enum : int {
     TypeText, TypeOle, TypeMemo, TypeRepId = 0x0f, TypeNumeric = 0x10, TypeComplex = 0x12,
 };
 
+/// The size every value of a type has, whatever its column declares; -1 for the types whose column
+/// gives the size (text, binary) or that keep a pointer (memo, OLE); 0 for a Boolean (its value is
+/// its bit in the null mask).
+inline int typeSize(int type)
+{
+    switch (type) {
+    case TypeBool: return 0;
+    case TypeByte: return 1;
+    case TypeInt: return 2;
+    case TypeLong: case TypeFloat: return 4;
+    case TypeMoney: case TypeDouble: case TypeDateTime: return 8;
+    case TypeRepId: return 16;
+    case TypeNumeric: return 17;
+    default: return -1;
+    }
+}
+
+// A Decimal ("Numeric") value: a sign byte (0x80: negative), then its digits as one 128-bit
+// integer in four 32-bit words, the most significant first, each little-endian. The column's
+// precision (how many digits, 1 to 28) and scale (how many of them follow the point) are bytes 11
+// and 12 of its entry in the definition.
+constexpr int DecimalNegative = 0x80;
+constexpr int MaxDecimalPrecision = 28;
+
 // A date and time is a number of days from JetEpoch, the time of day its fraction.
 inline const QDate JetEpoch { 1899, 12, 30 };
 constexpr double MsPerDay = 86400000.0;
@@ -54,6 +78,8 @@ struct ColumnLayout {
     int fixedOrdinal = 0; // a fixed-length column: how many fixed-length columns come before it
     int fixedOffset = 0;  // ... and where its value starts after the row's column count
     int size = 0;
+    int precision = 0; // a Decimal column: how many digits its values have at most
+    int scale = 0;     // ... and how many of them follow the point
     QString name;
 };
 

@@ -92,6 +92,18 @@ jet::Table options2de()
             { QStringLiteral("un"), 1, 10.0 }, { QStringLiteral("moins trois"), -3, QVariant() } } };
 }
 
+// Amounts kept as Decimals (8 digits, 2 of them after the point).
+jet::Table decimaux()
+{
+    jet::Table t { QStringLiteral("Décimaux"),
+        { { QStringLiteral("Nom"), ColumnType::Text, 20 }, { QStringLiteral("Montant"), ColumnType::Decimal, 0, 8, 2 } }, {} };
+    for (const auto& [name, amount] : QList<std::pair<QString, QString>> { { u"dix"_qs, u"10"_qs }, { u"moins deux"_qs, u"-2.5"_qs },
+             { u"sans"_qs, QString() }, { u"neuf"_qs, u"9"_qs }, { u"minuscule"_qs, u"0.01"_qs }, { u"zéro"_qs, u"0"_qs },
+             { u"grand"_qs, u"-123456.78"_qs } })
+        t.rows.append({ name, amount.isNull() ? QVariant() : QVariant(amount) });
+    return t;
+}
+
 QStringList column(Recordset& rs, const QString& field)
 {
     QStringList out;
@@ -179,7 +191,7 @@ class TestDatabase : public QObject {
     void writeSample(const QList<std::pair<QString, QString>>& jobs = StoredJobs)
     {
         QString error;
-        QVERIFY2(jet::writeDatabase(m_dir.filePath(DatabaseFileName), { typesTable(), metiers(jobs), codeOnisep(), options2de() }, &error),
+        QVERIFY2(jet::writeDatabase(m_dir.filePath(DatabaseFileName), { typesTable(), metiers(jobs), codeOnisep(), options2de(), decimaux() }, &error),
             qPrintable(error));
     }
 
@@ -262,6 +274,33 @@ private slots:
         QCOMPARE(rs.number(QStringLiteral("Réel")), -0.25);
         QCOMPARE(rs.number(QStringLiteral("Prix")), -1234567.89);
         std::setlocale(LC_ALL, previous.constData());
+    }
+
+    // A Decimal reads as its digits (as mdb-export prints them, whatever the locale) and as the number
+    // it holds, which orders and finds rows as a number does.
+    void decimalsReadAsDigitsAndNumbers()
+    {
+        const QByteArray previous = std::setlocale(LC_ALL, nullptr);
+        std::setlocale(LC_ALL, "fr_FR.UTF-8"); // where there is one: a comma would be the trap
+        Connection c;
+        Recordset rs(c, QStringLiteral("Décimaux"));
+        QCOMPARE(column(rs, QStringLiteral("Montant")),
+            QStringList({ u"10.00"_qs, u"-2.50"_qs, u"<Null>"_qs, u"9.00"_qs, u"0.01"_qs, u"0.00"_qs, u"-123456.78"_qs }));
+        QList<double> numbers;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            numbers.append(rs.number(QStringLiteral("Montant")));
+        QCOMPARE(numbers, QList<double>({ 10, -2.5, 0, 9, 0.01, 0, -123456.78 }));
+        std::setlocale(LC_ALL, previous.constData());
+        rs.moveFirst();
+        rs.moveNext();
+        rs.moveNext();
+        QVERIFY(rs.isNull(QStringLiteral("Montant")));
+        QVERIFY(rs.value(QStringLiteral("Montant")).isNull());
+        auto ordered = Recordset::ordered(c, QStringLiteral("Décimaux"), QStringLiteral("Montant"));
+        QCOMPARE(column(*ordered, QStringLiteral("Nom")),
+            QStringList({ u"sans"_qs, u"grand"_qs, u"moins deux"_qs, u"zéro"_qs, u"minuscule"_qs, u"neuf"_qs, u"dix"_qs }));
+        auto found = Recordset::where(c, QStringLiteral("Décimaux"), QStringLiteral("Montant"), 9);
+        QCOMPARE(column(*found, QStringLiteral("Nom")), QStringList { u"neuf"_qs });
     }
 
     void fieldNamesIgnoreCase()
