@@ -33,6 +33,7 @@ struct ColumnRule {
 struct TableDef {
     int page = 0;
     int varColumns = 0;
+    quint32 rowCount = 0; // the rows the table holds, as its definition counts them
     QList<ColumnLayout> columns; // in column-number order, as libmdb keeps them
     std::vector<ColumnRule> rules; // the same columns, in the same order
     int highestNumber = 0;
@@ -177,6 +178,7 @@ private:
             return fail(QStringLiteral("page %1 : pas une définition de table").arg(pg));
         const unsigned char* p = page(pg);
         def->page = pg;
+        def->rowCount = u32(p + 16);
         def->varColumns = u16(p + 43);
         const int columns = u16(p + 45);
         const quint32 realIndexes = u32(p + 51);
@@ -485,14 +487,10 @@ private:
                 if (!inPage(pg, f))
                     return fail(QStringLiteral("page %1 : ligne %2 hors de la page").arg(pg).arg(r));
             } else {
-                // A deleted row gives its bytes back, but its offset still marks where the next row
-                // ends (Access leaves the previous row's start there, or 0x1000, the page's end).
+                // A deleted row may give its bytes back, but its offset still marks where the next
+                // row ends (Access leaves the previous row's start there, or 0x1000, the page's end).
                 if (!inPage(pg, f))
                     return fail(QStringLiteral("page %1 : ligne %2 hors de la page").arg(pg).arg(r));
-                // Access deletes a row by setting both flags and giving its bytes back: such a row
-                // that still has bytes is a live row whose flags were damaged.
-                if ((flags & AccessDeletedRow) == AccessDeletedRow && f.length != 0)
-                    return fail(QStringLiteral("page %1 : ligne %2 supprimée mais non vide").arg(pg).arg(r));
                 if (flags & DeletedRow)
                     continue;
                 if (flags & MovedRow) {
@@ -611,6 +609,11 @@ private:
             for (Reading reading : readings)
                 if (!checkDataPage(*def, p, reading, reading == Reading::Libmdb ? catalogRows : nullptr))
                     return false;
+        // Access counts a table's rows in its definition. Rows flagged deleted, a row count or a
+        // usage map that lost some, read fewer rows than that. (Its system tables may hold more
+        // rows than they count, never fewer.)
+        if (checked.rows.size() < def->rowCount)
+            return fail(QStringLiteral("définition %1 : %2 lignes lues, %3 comptées").arg(pg).arg(checked.rows.size()).arg(def->rowCount));
         return true;
     }
 

@@ -14,8 +14,9 @@ constexpr int DataHeaderSize = 14; // page type, free space, owner, reserved, ro
 constexpr int OffsetMask = 0x1fff; // a row's start on its page; the bits above are its flags
 constexpr int MovedRow = 0x4000;   // the row holds a pointer to where it now lives
 constexpr int DeletedRow = 0x8000; // also the mark of a moved row's new place, read only through its pointer
-// Access deletes a row by setting both flags and giving back its bytes: the row starts where the
-// previous one does (at the page's end, 0x1000, for the first row) and is 0 bytes long.
+// Access deletes a row by setting both flags. In a table's own pages it gives back the row's bytes:
+// the row starts where the previous one does (at the page's end, 0x1000, for the first row) and is
+// 0 bytes long; in its system tables it may leave them where they were.
 constexpr int AccessDeletedRow = DeletedRow | MovedRow;
 // Page 1, row 0: the file's map of free pages (pages Access no longer uses, such as the old pages
 // of a table that it left out of the table's usage map).

@@ -729,6 +729,11 @@ private slots:
             const qsizetype at = qsizetype(p.tables[0].dataPages[1]) * PageSize + 14 + 2 * 3;
             put16(b, at, at16(b, at) | 0xc000);
         }) << int(jet::DamagedFile);
+        QTest::newRow("every row of a data page flagged deleted the Access way, their bytes kept") << Damager([=](QByteArray& b, const Places& p) {
+            const qsizetype at = qsizetype(p.tables[0].dataPages[1]) * PageSize;
+            for (int r = 0; r < at16(b, at + 12); ++r)
+                put16(b, at + 14 + 2 * r, at16(b, at + 14 + 2 * r) | 0xc000);
+        }) << int(jet::DamagedFile);
         QTest::newRow("page's row count lowered by one") << Damager([=](QByteArray& b, const Places& p) {
             const qsizetype at = qsizetype(p.tables[0].dataPages[1]) * PageSize + 12;
             put16(b, at, at16(b, at) - 1);

@@ -318,13 +318,16 @@ private slots:
     }
 
     // A row flagged deleted alone (0x8000, the mark Access gives a moved row's new place) is not read
-    // as a row of its own; a row flagged moved (0x4000) is read where its pointer leads. Both are
-    // made here by altering the row offsets of a written file.
+    // as a row of its own, nor is a row deleted the Access way (both flags) that keeps its bytes, as
+    // Access leaves them in its system tables; a row flagged moved (0x4000) is read where its
+    // pointer leads. All are made here by altering the row offsets of a written file, and the
+    // table's row count as Access counts a deleted row out.
     void deletedAndMovedRows_data()
     {
         QTest::addColumn<int>("flag");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("deleted B") << 0x8000 << QStringList { u"A"_qs, u"C"_qs, u"D"_qs, u"E"_qs };
+        QTest::newRow("B deleted the Access way, its bytes kept") << 0xc000 << QStringList { u"A"_qs, u"C"_qs, u"D"_qs, u"E"_qs };
         QTest::newRow("B moved to E") << 0x4000 << QStringList { u"A"_qs, u"E"_qs, u"C"_qs, u"D"_qs, u"E"_qs };
     }
     void deletedAndMovedRows()
@@ -356,6 +359,9 @@ private slots:
         if (flag == 0x4000) // the row keeps only a pointer to row E of the same page
             qToLittleEndian<quint32>(quint32(dataPage) << 8 | 4, page + (rowB & 0x1fff));
         qToLittleEndian<quint16>(quint16(rowB | flag), offset(1));
+        char* rowCount = bytes.data() + definition * PageSize + 16;
+        if (flag & 0x8000)
+            qToLittleEndian<quint32>(qFromLittleEndian<quint32>(rowCount) - 1, rowCount);
         QVERIFY(file.seek(0) && file.write(bytes) == bytes.size());
         file.close();
 
