@@ -23,11 +23,13 @@ struct ColumnRule {
     enum Kind : quint8 { Plain, LongValue, Properties }; // what its value leads to
     Kind kind = Plain;
     bool fixed = false;
+    bool boolean = false; // its value is its bit in the null mask: its room in the row is never read
     int number = 0;
     int ordinal = 0; // a fixed-length column: its fixedOrdinal; a variable-length one: its varIndex
     int fixedStart = 0;
-    int fixedEnd = 0; // where the room a fixed-length value takes ends (types have a size of their own)
+    int fixedEnd = 0; // where the room a fixed-length value takes ends
     int size = 0;
+    int valueSize = -1; // a variable-length column of a type whose values all have one size: that size
 };
 
 struct TableDef {
@@ -219,6 +221,8 @@ private:
                 return false;
             col.name = QString::fromUtf16(reinterpret_cast<const char16_t*>(e.constData()), e.size() / 2);
         }
+        if (!checkColumns(*def))
+            return false;
         std::sort(def->columns.begin(), def->columns.end(), [](const ColumnLayout& a, const ColumnLayout& b) { return a.number < b.number; });
         int fixedBefore = 0;
         for (ColumnLayout& col : def->columns) {
@@ -229,17 +233,62 @@ private:
             // libmdb takes the table property data from the catalog's LvProp.
             if (pg == CatalogPage && col.name.compare(QLatin1String("LvProp"), Qt::CaseInsensitive) == 0)
                 rule.kind = ColumnRule::Properties;
-            if (col.type == TypeBool)
-                rule.kind = ColumnRule::Plain; // its value is its bit in the null mask
+            rule.boolean = col.type == TypeBool;
+            if (rule.boolean)
+                rule.kind = ColumnRule::Plain;
             rule.fixed = col.fixed;
             rule.number = col.number;
             rule.ordinal = col.fixed ? col.fixedOrdinal : col.varIndex;
             rule.fixedStart = 2 + col.fixedOffset;
-            rule.fixedEnd = rule.fixedStart + std::max(col.size, typeSize(col.type));
+            rule.fixedEnd = rule.fixedStart + col.size;
             rule.size = col.size;
+            if (!col.fixed && typeSize(col.type) > 0)
+                rule.valueSize = typeSize(col.type);
             def->rules.push_back(rule);
             def->highestNumber = std::max(def->highestNumber, col.number);
         }
+        return true;
+    }
+
+    // A definition that disagrees with itself would read values from the wrong bytes, or none: each
+    // column must have a type of Jet 4 and the size its type gives, a variable-length column an
+    // entry of its own among the row's value offsets, a fixed-length column room of its own.
+    // Every file Access wrote that could be tried keeps these rules.
+    bool checkColumns(const TableDef& def)
+    {
+        const auto bad = [&](const ColumnLayout& c, const QString& what) {
+            return fail(QStringLiteral("définition %1 : colonne %2 (%3)").arg(def.page).arg(c.name, what));
+        };
+        QSet<int> varIndexes;
+        QList<const ColumnLayout*> fixed;
+        for (const ColumnLayout& c : def.columns) {
+            if (!isJet4Type(c.type))
+                return bad(c, QStringLiteral("type %1 inconnu").arg(c.type));
+            const int size = typeSize(c.type);
+            if (size > 0 && c.size != size)
+                return bad(c, QStringLiteral("taille %1 pour le type %2").arg(c.size).arg(c.type));
+            // A memo or OLE value is a pointer to where it is kept, of no declared size; a text has one.
+            if ((c.type == TypeMemo || c.type == TypeOle) && (c.fixed || c.size != 0))
+                return bad(c, QStringLiteral("valeur longue de taille fixe %1").arg(c.size));
+            if (c.type == TypeText && c.size == 0)
+                return bad(c, QStringLiteral("texte de taille 0"));
+            if (c.type == TypeNumeric && (c.precision < 1 || c.precision > MaxDecimalPrecision || c.scale > c.precision))
+                return bad(c, QStringLiteral("précision %1 et échelle %2").arg(c.precision).arg(c.scale));
+            if (c.fixed) {
+                if (c.type != TypeBool)
+                    fixed.append(&c);
+            } else {
+                if (c.varIndex >= def.varColumns)
+                    return bad(c, QStringLiteral("position variable %1 sur %2").arg(c.varIndex).arg(def.varColumns));
+                if (varIndexes.contains(c.varIndex))
+                    return bad(c, QStringLiteral("position variable %1 en double").arg(c.varIndex));
+                varIndexes.insert(c.varIndex);
+            }
+        }
+        std::sort(fixed.begin(), fixed.end(), [](const ColumnLayout* a, const ColumnLayout* b) { return a->fixedOffset < b->fixedOffset; });
+        for (qsizetype i = 1; i < fixed.size(); ++i)
+            if (fixed[i]->fixedOffset < fixed[i - 1]->fixedOffset + fixed[i - 1]->size)
+                return bad(*fixed[i], QStringLiteral("place fixe %1 dans celle de %2").arg(fixed[i]->fixedOffset).arg(fixed[i - 1]->name));
         return true;
     }
 
@@ -430,25 +479,35 @@ private:
         const unsigned char* mask = row + f.length - shape.maskSize;
         const unsigned char* offsets = mask - 4; // the first variable-length value's offset; the others before it
         const int rowFixed = shape.columns - shape.varCount;
+        // The fixed-length values end where the variable-length ones start (the first offset, or
+        // where the variable-length data ends when the row holds none).
+        const int varStart = def.varColumns > 0 ? std::min<int>(u16(offsets), shape.varEnd) : shape.varEnd;
         for (std::size_t i = 0; i < def.rules.size(); ++i) {
             const ColumnRule& c = def.rules[i];
             int start = 0, size = 0;
+            if (c.ordinal >= (c.fixed ? rowFixed : shape.varCount)) {
+                // Not in this row: Null. A row written before the column was added holds fewer
+                // columns than its number; one that counts it among its columns must hold it.
+                if (c.number < shape.columns)
+                    return bad(QStringLiteral("colonne %1 absente").arg(def.columns[qsizetype(i)].name));
+                continue;
+            }
             if (c.fixed) {
-                if (c.ordinal >= rowFixed)
-                    continue; // not in this row: Null
-                if (c.fixedEnd > shape.varEnd)
+                if (c.fixedEnd > (c.boolean ? shape.varEnd : varStart))
                     return bad(QStringLiteral("colonne fixe %1").arg(def.columns[qsizetype(i)].name));
                 start = c.fixedStart;
                 size = c.size;
             } else {
-                if (c.ordinal >= shape.varCount)
-                    continue; // not in this row: Null
                 start = u16(offsets - 2 * c.ordinal);
                 size = u16(offsets - 2 * c.ordinal - 2) - start;
                 if (start < 2 || size < 0 || start + size > shape.varEnd)
                     return bad(QStringLiteral("colonne variable %1").arg(def.columns[qsizetype(i)].name));
             }
-            if (c.kind == ColumnRule::Plain || !(mask[c.number / 8] & (1 << (c.number % 8))))
+            const bool present = mask[c.number / 8] & (1 << (c.number % 8));
+            // A number or a date kept among the variable-length values has its type's size.
+            if (c.valueSize >= 0 && present && size != c.valueSize)
+                return bad(QStringLiteral("valeur de %1 octets dans %2").arg(size).arg(def.columns[qsizetype(i)].name));
+            if (c.kind == ColumnRule::Plain || !present)
                 continue;
             if (c.kind == ColumnRule::Properties ? !checkPropertyValue(def, row + start, size)
                                                  : !checkLongValue(def, row + start, size))

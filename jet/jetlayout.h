@@ -36,8 +36,16 @@ constexpr int ColumnEntrySize = 25;
 // Column types, as stored in a table's definition.
 enum : int {
     TypeBool = 0x01, TypeByte, TypeInt, TypeLong, TypeMoney, TypeFloat, TypeDouble, TypeDateTime, TypeBinary,
-    TypeText, TypeOle, TypeMemo, TypeRepId = 0x0f, TypeNumeric = 0x10, TypeComplex = 0x12,
+    TypeText, TypeOle, TypeMemo, TypeRepId = 0x0f, TypeNumeric = 0x10, TypeBinary11 = 0x11, TypeComplex = 0x12,
 };
+
+/// Whether a Jet 4 file may hold a column of this type: the types Access 2000 to 2003 write, among
+/// them a binary one of no name (0x11: the 3992-byte column of Access 2000's MSysAccessObjects).
+/// TypeComplex and the later types belong to .accdb files only.
+inline bool isJet4Type(int type)
+{
+    return (type >= TypeBool && type <= TypeMemo) || (type >= TypeRepId && type <= TypeBinary11);
+}
 
 /// The size every value of a type has, whatever its column declares; -1 for the types whose column
 /// gives the size (text, binary) or that keep a pointer (memo, OLE); 0 for a Boolean (its value is
