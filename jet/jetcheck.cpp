@@ -645,6 +645,8 @@ private:
             read = named;
         }
         qsizetype rowSlots = 0;
+        std::vector<std::pair<quint64, int>> withRows; // a digest of each page that holds rows, and the page
+        withRows.reserve(std::size_t(read.size()));
         for (int p : read) {
             // Access keeps a page's free space exact: the room between the offset table and the
             // lowest row. A row count that lost rows leaves it wrong.
@@ -653,11 +655,19 @@ private:
             if (count <= MaxRowsPerPage && DataHeaderSize + 2 * count <= PageSize)
                 rowSlots += count; // (a page with more is refused below)
             int lowest = PageSize;
-            for (int r = 0; r < count && DataHeaderSize + 2 * count <= PageSize; ++r)
-                lowest = std::min(lowest, u16(data + DataHeaderSize + 2 * r) & OffsetMask);
+            bool live = false;
+            for (int r = 0; r < count && DataHeaderSize + 2 * count <= PageSize; ++r) {
+                const int offset = u16(data + DataHeaderSize + 2 * r);
+                lowest = std::min(lowest, offset & OffsetMask);
+                live = live || !(offset & DeletedRow);
+            }
             if (u16(data + 2) != lowest - DataHeaderSize - 2 * count)
                 return fail(QStringLiteral("page %1 : place libre %2 au lieu de %3").arg(p).arg(u16(data + 2)).arg(lowest - DataHeaderSize - 2 * count));
+            if (live)
+                withRows.emplace_back(pageDigest(data, count, lowest), p);
         }
+        if (!differentPages(pg, withRows))
+            return false;
         // What the reader needs of the table: its columns, and its rows as they are read.
         CheckedTable& checked = m_tables[pg];
         checked.columns = def->columns;
@@ -673,6 +683,33 @@ private:
         // rows than they count, never fewer.)
         if (checked.rows.size() < def->rowCount)
             return fail(QStringLiteral("définition %1 : %2 lignes lues, %3 comptées").arg(pg).arg(checked.rows.size()).arg(def->rowCount));
+        return true;
+    }
+
+    // A digest of a data page from what two copies of one page share and most pages do not: its
+    // header and row offsets, the start of its lowest row and the end of the page.
+    static quint64 pageDigest(const unsigned char* data, int count, int lowest)
+    {
+        quint64 h = 0xcbf29ce484222325ull;
+        const auto add = [&](const unsigned char* from, int n) {
+            for (int i = 0; i < n; ++i)
+                h = (h ^ from[i]) * 0x100000001b3ull;
+        };
+        add(data + 2, DataHeaderSize - 2 + 2 * count);
+        add(data + lowest, std::min(32, PageSize - lowest));
+        add(data + PageSize - 32, 32);
+        return h;
+    }
+
+    // Two data pages of one table that hold rows and are the same byte for byte are one page
+    // copied over another: its rows would be read twice.
+    bool differentPages(int pg, std::vector<std::pair<quint64, int>>& pages)
+    {
+        std::sort(pages.begin(), pages.end());
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            for (std::size_t j = i + 1; j < pages.size() && pages[j].first == pages[i].first; ++j)
+                if (std::memcmp(page(pages[i].second), page(pages[j].second), PageSize) == 0)
+                    return fail(QStringLiteral("définition %1 : pages de données %2 et %3 identiques").arg(pg).arg(pages[i].second).arg(pages[j].second));
         return true;
     }
 

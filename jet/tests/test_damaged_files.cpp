@@ -751,6 +751,23 @@ private slots:
         QTest::newRow("Decimal with a scale above its precision") << Damager([=](QByteArray& b, const Places& p) {
             b[entry(p, 3, 0) + 12] = 11;
         }) << int(jet::DamagedFile);
+        // A data page copied over another of its table: both listed, both sound, its rows read twice.
+        // The page with the most rows over the one with the fewest, so that the table reads more
+        // rows than its definition counts, not fewer.
+        QTest::newRow("data page copied over another of its table") << Damager([](QByteArray& b, const Places& p) {
+            QList<std::pair<int, int>> live; // rows not flagged deleted, page
+            for (int page : p.tables[0].dataPages) {
+                const qsizetype at = qsizetype(page) * PageSize;
+                int rows = 0;
+                for (int r = 0; r < at16(b, at + 12); ++r)
+                    rows += (at16(b, at + 14 + 2 * r) & 0x8000) ? 0 : 1;
+                if (rows > 0)
+                    live.append({ rows, page });
+            }
+            std::sort(live.begin(), live.end());
+            QVERIFY(live.size() >= 2 && live.first().first < live.last().first);
+            b.replace(qsizetype(live.first().second) * PageSize, PageSize, b.mid(qsizetype(live.last().second) * PageSize, PageSize));
+        }) << int(jet::DamagedFile);
         QTest::newRow("usage map of another table") << Damager([=](QByteArray& b, const Places& p) {
             const qsizetype other = qsizetype(definition(p.tables[1])) * PageSize + 55;
             put32(b, qsizetype(definition(p.tables[0])) * PageSize + 55, at32(b, other));
