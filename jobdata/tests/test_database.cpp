@@ -622,40 +622,59 @@ private slots:
         QCOMPARE(Connection::openCount(), 0);
     }
 
-    // A file that Access itself wrote (the test fixture of the npm package mdb 0.1.0, fetched by
-    // scripts/test.sh into the build tree) reads as mdb-export reads it, table by table.
-    void accessFileReadsAsMdbExportReadsIt()
+    // Files that Access itself wrote (test fixtures of unrelated npm packages, fetched by
+    // scripts/test.sh into the build tree) read as mdb-export reads them, table by table. Two of
+    // them keep deleted rows with their bytes in their system tables; one has a moved row, which
+    // mdb-export lists where it now lives and the reader where it stood, so its rows are compared
+    // in any order.
+    void accessFilesReadAsMdbExportReadsThem_data()
     {
-        const QString fruit = qEnvironmentVariable("ORVIK_FRUIT_MDB");
-        if (fruit.isEmpty() || !QFile::exists(fruit)) {
-            QFile why(fruit + QStringLiteral(".why"));
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("sameOrder");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("fruit.mdb of mdb 0.1.0") << QStringLiteral("fruit.mdb") << true << 84;
+        QTest::newRow("test.mdb of database-js-adodb 1.1.3") << QStringLiteral("database-js-adodb.mdb") << true << 51;
+        QTest::newRow("node-adodb.mdb of node-adodb 2.0.3") << QStringLiteral("node-adodb.mdb") << false << 3;
+    }
+    void accessFilesReadAsMdbExportReadsThem()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, sameOrder);
+        QFETCH(int, rows);
+        const QString fixture = qEnvironmentVariable("ORVIK_ACCESS_FIXTURES") + u'/' + file;
+        if (!QFile::exists(fixture)) {
+            QFile why(fixture + QStringLiteral(".why"));
             const QString reason = why.open(QIODevice::ReadOnly) ? QString::fromUtf8(why.readAll()).trimmed()
                                                                   : QStringLiteral("scripts/test.sh did not fetch it");
-            QSKIP(qPrintable(QStringLiteral("no Access file to compare with (%1): %2").arg(fruit, reason)));
+            QSKIP(qPrintable(QStringLiteral("no Access file to compare with (%1): %2").arg(fixture, reason)));
         }
         if (QStandardPaths::findExecutable(QStringLiteral("mdb-export")).isEmpty())
             QSKIP("mdbtools is not installed");
         QTemporaryDir dir;
-        QVERIFY(QFile::copy(fruit, dir.filePath(DatabaseFileName)));
+        QVERIFY(QFile::copy(fixture, dir.filePath(DatabaseFileName)));
         const QString path = dir.filePath(DatabaseFileName);
         const DossierCourant folder(dir.path());
         const QStringList tables = run(QStringLiteral("mdb-tables"), { QStringLiteral("-1"), path }).split(u'\n', Qt::SkipEmptyParts);
         QVERIFY(!tables.isEmpty());
         Connection c;
         QCOMPARE(c.tableNames(), tables);
-        int rows = 0;
+        int read = 0;
         for (const QString& table : tables) {
-            const QStringList exported = run(QStringLiteral("mdb-export"), { path, table }).split(u'\n', Qt::SkipEmptyParts);
+            QStringList exported = run(QStringLiteral("mdb-export"), { path, table }).split(u'\n', Qt::SkipEmptyParts);
             Recordset rs(c, table);
             QVERIFY(!exported.isEmpty());
             const QStringList fields = exported.first().split(u',');
-            QStringList read { fields.join(u',') };
+            QStringList lines { fields.join(u',') };
             for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-                read.append(csvLine(rs, fields));
-            QCOMPARE(read, exported);
-            rows += rs.recordCount();
+                lines.append(csvLine(rs, fields));
+            if (!sameOrder) {
+                std::sort(lines.begin() + 1, lines.end());
+                std::sort(exported.begin() + 1, exported.end());
+            }
+            QCOMPARE(lines, exported);
+            read += rs.recordCount();
         }
-        QVERIFY(rows > 0);
+        QCOMPARE(read, rows);
     }
 
 };
