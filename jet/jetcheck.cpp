@@ -20,7 +20,9 @@ constexpr unsigned char PlainKeyBytes[4] = { 0xfb, 0x8a, 0xbc, 0x4e };
 
 // What the check of a row asks of one column, worked out once from its layout.
 struct ColumnRule {
-    enum Kind : quint8 { Plain, LongValue, Properties }; // what its value leads to
+    // What its value leads to; Sized: a variable-length value of a type whose values all have one
+    // size, `valueSize`.
+    enum Kind : quint8 { Plain, LongValue, Properties, Sized };
     Kind kind = Plain;
     bool fixed = false;
     bool boolean = false; // its value is its bit in the null mask: its room in the row is never read
@@ -29,7 +31,7 @@ struct ColumnRule {
     int fixedStart = 0;
     int fixedEnd = 0; // where the room a fixed-length value takes ends
     int size = 0;
-    int valueSize = -1; // a variable-length column of a type whose values all have one size: that size
+    int valueSize = 0;
 };
 
 struct TableDef {
@@ -236,14 +238,16 @@ private:
             rule.boolean = col.type == TypeBool;
             if (rule.boolean)
                 rule.kind = ColumnRule::Plain;
+            if (!col.fixed && typeSize(col.type) > 0) {
+                rule.kind = ColumnRule::Sized;
+                rule.valueSize = typeSize(col.type);
+            }
             rule.fixed = col.fixed;
             rule.number = col.number;
             rule.ordinal = col.fixed ? col.fixedOrdinal : col.varIndex;
             rule.fixedStart = 2 + col.fixedOffset;
             rule.fixedEnd = rule.fixedStart + col.size;
             rule.size = col.size;
-            if (!col.fixed && typeSize(col.type) > 0)
-                rule.valueSize = typeSize(col.type);
             def->rules.push_back(rule);
             def->highestNumber = std::max(def->highestNumber, col.number);
         }
@@ -482,33 +486,44 @@ private:
         // The fixed-length values end where the variable-length ones start (the first offset, or
         // where the variable-length data ends when the row holds none).
         const int varStart = def.varColumns > 0 ? std::min<int>(u16(offsets), shape.varEnd) : shape.varEnd;
-        for (std::size_t i = 0; i < def.rules.size(); ++i) {
+        // A column the row does not hold reads as Null. A row written before the column was added
+        // holds fewer columns than its number; one that counts it among its columns must hold it.
+        const auto absent = [&](std::size_t i) {
+            return def.rules[i].number >= shape.columns || bad(QStringLiteral("colonne %1 absente").arg(def.columns[qsizetype(i)].name));
+        };
+        const std::size_t columns = def.rules.size();
+        for (std::size_t i = 0; i < columns; ++i) {
             const ColumnRule& c = def.rules[i];
             int start = 0, size = 0;
-            if (c.ordinal >= (c.fixed ? rowFixed : shape.varCount)) {
-                // Not in this row: Null. A row written before the column was added holds fewer
-                // columns than its number; one that counts it among its columns must hold it.
-                if (c.number < shape.columns)
-                    return bad(QStringLiteral("colonne %1 absente").arg(def.columns[qsizetype(i)].name));
-                continue;
-            }
             if (c.fixed) {
+                if (c.ordinal >= rowFixed) {
+                    if (!absent(i))
+                        return false;
+                    continue;
+                }
                 if (c.fixedEnd > (c.boolean ? shape.varEnd : varStart))
                     return bad(QStringLiteral("colonne fixe %1").arg(def.columns[qsizetype(i)].name));
                 start = c.fixedStart;
                 size = c.size;
             } else {
+                if (c.ordinal >= shape.varCount) {
+                    if (!absent(i))
+                        return false;
+                    continue;
+                }
                 start = u16(offsets - 2 * c.ordinal);
                 size = u16(offsets - 2 * c.ordinal - 2) - start;
                 if (start < 2 || size < 0 || start + size > shape.varEnd)
                     return bad(QStringLiteral("colonne variable %1").arg(def.columns[qsizetype(i)].name));
             }
-            const bool present = mask[c.number / 8] & (1 << (c.number % 8));
-            // A number or a date kept among the variable-length values has its type's size.
-            if (c.valueSize >= 0 && present && size != c.valueSize)
-                return bad(QStringLiteral("valeur de %1 octets dans %2").arg(size).arg(def.columns[qsizetype(i)].name));
-            if (c.kind == ColumnRule::Plain || !present)
+            if (c.kind == ColumnRule::Plain || !(mask[c.number / 8] & (1 << (c.number % 8))))
                 continue;
+            // A number or a date kept among the variable-length values has its type's size.
+            if (c.kind == ColumnRule::Sized) {
+                if (size != c.valueSize)
+                    return bad(QStringLiteral("valeur de %1 octets dans %2").arg(size).arg(def.columns[qsizetype(i)].name));
+                continue;
+            }
             if (c.kind == ColumnRule::Properties ? !checkPropertyValue(def, row + start, size)
                                                  : !checkLongValue(def, row + start, size))
                 return false;
@@ -687,17 +702,22 @@ private:
     }
 
     // A digest of a data page from what two copies of one page share and most pages do not: its
-    // header and row offsets, the start of its lowest row and the end of the page.
+    // header and row offsets, the start of its lowest row and the end of the page, 8 bytes at a time
+    // (pages whose digests meet are compared in full).
     static quint64 pageDigest(const unsigned char* data, int count, int lowest)
     {
-        quint64 h = 0xcbf29ce484222325ull;
-        const auto add = [&](const unsigned char* from, int n) {
-            for (int i = 0; i < n; ++i)
-                h = (h ^ from[i]) * 0x100000001b3ull;
+        quint64 h = 0;
+        const auto add = [&](const unsigned char* at) {
+            quint64 word;
+            std::memcpy(&word, at, sizeof word);
+            h = (h ^ word) * 0x9e3779b97f4a7c15ull;
+            h ^= h >> 29;
         };
-        add(data + 2, DataHeaderSize - 2 + 2 * count);
-        add(data + lowest, std::min(32, PageSize - lowest));
-        add(data + PageSize - 32, 32);
+        for (int at = 2; at + 8 <= DataHeaderSize + 2 * count; at += 8)
+            add(data + at);
+        add(data + std::min(lowest, PageSize - 8));
+        add(data + PageSize - 16);
+        add(data + PageSize - 8);
         return h;
     }
 

@@ -10,8 +10,8 @@
 // with their bytes; moved rows whose new place carries the deleted flag; and old pages of a table
 // that its usage map leaves out and the file's free-page map lists. It refuses a usage map that
 // lists a page that is not one of its table's data pages, a page of rows that the map lost, two
-// data pages of one table that are the same byte for byte, and two catalog entries that name the
-// same table definition. A table definition must agree with itself (Jet 4 types and their
+// data pages of one table that hold rows and are the same byte for byte, and two catalog entries
+// that name the same table definition. A table definition must agree with itself (Jet 4 types and their
 // sizes, a variable-length column's own entry among the row's value offsets, a fixed-length
 // column's own room) and with its rows (a row holds the columns it counts; fixed-length values end
 // where the variable-length ones start; a number kept among the variable-length values has its
