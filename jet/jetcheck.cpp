@@ -491,9 +491,10 @@ private:
         const auto absent = [&](std::size_t i) {
             return def.rules[i].number >= shape.columns || bad(QStringLiteral("colonne %1 absente").arg(def.columns[qsizetype(i)].name));
         };
+        const ColumnRule* const rules = def.rules.data(); // read once, not again for each column
         const std::size_t columns = def.rules.size();
         for (std::size_t i = 0; i < columns; ++i) {
-            const ColumnRule& c = def.rules[i];
+            const ColumnRule& c = rules[i];
             int start = 0, size = 0;
             if (c.fixed) {
                 if (c.ordinal >= rowFixed) {
