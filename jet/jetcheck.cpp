@@ -20,19 +20,24 @@ constexpr unsigned char PlainKeyBytes[4] = { 0xfb, 0x8a, 0xbc, 0x4e };
 
 // What the check of a row asks of one column, worked out once from its layout.
 struct ColumnRule {
-    enum Kind : quint8 { Plain, LongValue, Properties }; // what its value leads to
+    // What its value leads to; Sized: a variable-length value of a type whose values all have one
+    // size, `valueSize`.
+    enum Kind : quint8 { Plain, LongValue, Properties, Sized };
     Kind kind = Plain;
     bool fixed = false;
+    bool boolean = false; // its value is its bit in the null mask: its room in the row is never read
     int number = 0;
     int ordinal = 0; // a fixed-length column: its fixedOrdinal; a variable-length one: its varIndex
     int fixedStart = 0;
-    int fixedEnd = 0; // where the room a fixed-length value takes ends (types have a size of their own)
+    int fixedEnd = 0; // where the room a fixed-length value takes ends
     int size = 0;
+    int valueSize = 0;
 };
 
 struct TableDef {
     int page = 0;
     int varColumns = 0;
+    quint32 rowCount = 0; // the rows the table holds, as its definition counts them
     QList<ColumnLayout> columns; // in column-number order, as libmdb keeps them
     std::vector<ColumnRule> rules; // the same columns, in the same order
     int highestNumber = 0;
@@ -44,20 +49,6 @@ struct Found {
     int start = 0;
     int length = 0;
 };
-
-int naturalSize(int type, int declared)
-{
-    switch (type) {
-    case TypeBool: return 0;
-    case TypeByte: return 1;
-    case TypeInt: return 2;
-    case TypeLong: case TypeFloat: return 4;
-    case TypeMoney: case TypeDouble: case TypeDateTime: return 8;
-    case TypeRepId: return 16;
-    case TypeNumeric: return 17;
-    default: return declared;
-    }
-}
 
 class Checker {
 public:
@@ -191,6 +182,7 @@ private:
             return fail(QStringLiteral("page %1 : pas une définition de table").arg(pg));
         const unsigned char* p = page(pg);
         def->page = pg;
+        def->rowCount = u32(p + 16);
         def->varColumns = u16(p + 43);
         const int columns = u16(p + 45);
         const quint32 realIndexes = u32(p + 51);
@@ -214,6 +206,10 @@ private:
             col.fixed = (c[15] & 0x01) != 0;
             col.fixedOffset = u16(c + 21);
             col.size = col.type == TypeBool ? 0 : u16(c + 23);
+            if (col.type == TypeNumeric) {
+                col.precision = c[11];
+                col.scale = c[12];
+            }
             if (numbers.contains(col.number))
                 return fail(QStringLiteral("définition %1 : numéro de colonne %2 en double").arg(pg).arg(col.number));
             numbers.insert(col.number);
@@ -227,6 +223,8 @@ private:
                 return false;
             col.name = QString::fromUtf16(reinterpret_cast<const char16_t*>(e.constData()), e.size() / 2);
         }
+        if (!checkColumns(*def))
+            return false;
         std::sort(def->columns.begin(), def->columns.end(), [](const ColumnLayout& a, const ColumnLayout& b) { return a.number < b.number; });
         int fixedBefore = 0;
         for (ColumnLayout& col : def->columns) {
@@ -237,17 +235,64 @@ private:
             // libmdb takes the table property data from the catalog's LvProp.
             if (pg == CatalogPage && col.name.compare(QLatin1String("LvProp"), Qt::CaseInsensitive) == 0)
                 rule.kind = ColumnRule::Properties;
-            if (col.type == TypeBool)
-                rule.kind = ColumnRule::Plain; // its value is its bit in the null mask
+            rule.boolean = col.type == TypeBool;
+            if (rule.boolean)
+                rule.kind = ColumnRule::Plain;
+            if (!col.fixed && typeSize(col.type) > 0) {
+                rule.kind = ColumnRule::Sized;
+                rule.valueSize = typeSize(col.type);
+            }
             rule.fixed = col.fixed;
             rule.number = col.number;
             rule.ordinal = col.fixed ? col.fixedOrdinal : col.varIndex;
             rule.fixedStart = 2 + col.fixedOffset;
-            rule.fixedEnd = rule.fixedStart + std::max(col.size, naturalSize(col.type, col.size));
+            rule.fixedEnd = rule.fixedStart + col.size;
             rule.size = col.size;
             def->rules.push_back(rule);
             def->highestNumber = std::max(def->highestNumber, col.number);
         }
+        return true;
+    }
+
+    // A definition that disagrees with itself would read values from the wrong bytes, or none: each
+    // column must have a type of Jet 4 and the size its type gives, a variable-length column an
+    // entry of its own among the row's value offsets, a fixed-length column room of its own.
+    // Every file Access wrote that could be tried keeps these rules.
+    bool checkColumns(const TableDef& def)
+    {
+        const auto bad = [&](const ColumnLayout& c, const QString& what) {
+            return fail(QStringLiteral("définition %1 : colonne %2 (%3)").arg(def.page).arg(c.name, what));
+        };
+        QSet<int> varIndexes;
+        QList<const ColumnLayout*> fixed;
+        for (const ColumnLayout& c : def.columns) {
+            if (!isJet4Type(c.type))
+                return bad(c, QStringLiteral("type %1 inconnu").arg(c.type));
+            const int size = typeSize(c.type);
+            if (size > 0 && c.size != size)
+                return bad(c, QStringLiteral("taille %1 pour le type %2").arg(c.size).arg(c.type));
+            // A memo or OLE value is a pointer to where it is kept, of no declared size; a text has one.
+            if ((c.type == TypeMemo || c.type == TypeOle) && (c.fixed || c.size != 0))
+                return bad(c, QStringLiteral("valeur longue de taille fixe %1").arg(c.size));
+            if (c.type == TypeText && c.size == 0)
+                return bad(c, QStringLiteral("texte de taille 0"));
+            if (c.type == TypeNumeric && (c.precision < 1 || c.precision > MaxDecimalPrecision || c.scale > c.precision))
+                return bad(c, QStringLiteral("précision %1 et échelle %2").arg(c.precision).arg(c.scale));
+            if (c.fixed) {
+                if (c.type != TypeBool)
+                    fixed.append(&c);
+            } else {
+                if (c.varIndex >= def.varColumns)
+                    return bad(c, QStringLiteral("position variable %1 sur %2").arg(c.varIndex).arg(def.varColumns));
+                if (varIndexes.contains(c.varIndex))
+                    return bad(c, QStringLiteral("position variable %1 en double").arg(c.varIndex));
+                varIndexes.insert(c.varIndex);
+            }
+        }
+        std::sort(fixed.begin(), fixed.end(), [](const ColumnLayout* a, const ColumnLayout* b) { return a->fixedOffset < b->fixedOffset; });
+        for (qsizetype i = 1; i < fixed.size(); ++i)
+            if (fixed[i]->fixedOffset < fixed[i - 1]->fixedOffset + fixed[i - 1]->size)
+                return bad(*fixed[i], QStringLiteral("place fixe %1 dans celle de %2").arg(fixed[i]->fixedOffset).arg(fixed[i - 1]->name));
         return true;
     }
 
@@ -438,19 +483,35 @@ private:
         const unsigned char* mask = row + f.length - shape.maskSize;
         const unsigned char* offsets = mask - 4; // the first variable-length value's offset; the others before it
         const int rowFixed = shape.columns - shape.varCount;
-        for (std::size_t i = 0; i < def.rules.size(); ++i) {
-            const ColumnRule& c = def.rules[i];
+        // The fixed-length values end where the variable-length ones start (the first offset, or
+        // where the variable-length data ends when the row holds none).
+        const int varStart = def.varColumns > 0 ? std::min<int>(u16(offsets), shape.varEnd) : shape.varEnd;
+        // A column the row does not hold reads as Null. A row written before the column was added
+        // holds fewer columns than its number; one that counts it among its columns must hold it.
+        const auto absent = [&](std::size_t i) {
+            return def.rules[i].number >= shape.columns || bad(QStringLiteral("colonne %1 absente").arg(def.columns[qsizetype(i)].name));
+        };
+        const ColumnRule* const rules = def.rules.data(); // read once, not again for each column
+        const std::size_t columns = def.rules.size();
+        for (std::size_t i = 0; i < columns; ++i) {
+            const ColumnRule& c = rules[i];
             int start = 0, size = 0;
             if (c.fixed) {
-                if (c.ordinal >= rowFixed)
-                    continue; // not in this row: Null
-                if (c.fixedEnd > shape.varEnd)
+                if (c.ordinal >= rowFixed) {
+                    if (!absent(i))
+                        return false;
+                    continue;
+                }
+                if (c.fixedEnd > (c.boolean ? shape.varEnd : varStart))
                     return bad(QStringLiteral("colonne fixe %1").arg(def.columns[qsizetype(i)].name));
                 start = c.fixedStart;
                 size = c.size;
             } else {
-                if (c.ordinal >= shape.varCount)
-                    continue; // not in this row: Null
+                if (c.ordinal >= shape.varCount) {
+                    if (!absent(i))
+                        return false;
+                    continue;
+                }
                 start = u16(offsets - 2 * c.ordinal);
                 size = u16(offsets - 2 * c.ordinal - 2) - start;
                 if (start < 2 || size < 0 || start + size > shape.varEnd)
@@ -458,6 +519,12 @@ private:
             }
             if (c.kind == ColumnRule::Plain || !(mask[c.number / 8] & (1 << (c.number % 8))))
                 continue;
+            // A number or a date kept among the variable-length values has its type's size.
+            if (c.kind == ColumnRule::Sized) {
+                if (size != c.valueSize)
+                    return bad(QStringLiteral("valeur de %1 octets dans %2").arg(size).arg(def.columns[qsizetype(i)].name));
+                continue;
+            }
             if (c.kind == ColumnRule::Properties ? !checkPropertyValue(def, row + start, size)
                                                  : !checkLongValue(def, row + start, size))
                 return false;
@@ -495,14 +562,10 @@ private:
                 if (!inPage(pg, f))
                     return fail(QStringLiteral("page %1 : ligne %2 hors de la page").arg(pg).arg(r));
             } else {
-                // A deleted row gives its bytes back, but its offset still marks where the next row
-                // ends (Access leaves the previous row's start there, or 0x1000, the page's end).
+                // A deleted row may give its bytes back, but its offset still marks where the next
+                // row ends (Access leaves the previous row's start there, or 0x1000, the page's end).
                 if (!inPage(pg, f))
                     return fail(QStringLiteral("page %1 : ligne %2 hors de la page").arg(pg).arg(r));
-                // Access deletes a row by setting both flags and giving its bytes back: such a row
-                // that still has bytes is a live row whose flags were damaged.
-                if ((flags & AccessDeletedRow) == AccessDeletedRow && f.length != 0)
-                    return fail(QStringLiteral("page %1 : ligne %2 supprimée mais non vide").arg(pg).arg(r));
                 if (flags & DeletedRow)
                     continue;
                 if (flags & MovedRow) {
@@ -598,6 +661,8 @@ private:
             read = named;
         }
         qsizetype rowSlots = 0;
+        std::vector<std::pair<quint64, int>> withRows; // a digest of each page that holds rows, and the page
+        withRows.reserve(std::size_t(read.size()));
         for (int p : read) {
             // Access keeps a page's free space exact: the room between the offset table and the
             // lowest row. A row count that lost rows leaves it wrong.
@@ -606,11 +671,19 @@ private:
             if (count <= MaxRowsPerPage && DataHeaderSize + 2 * count <= PageSize)
                 rowSlots += count; // (a page with more is refused below)
             int lowest = PageSize;
-            for (int r = 0; r < count && DataHeaderSize + 2 * count <= PageSize; ++r)
-                lowest = std::min(lowest, u16(data + DataHeaderSize + 2 * r) & OffsetMask);
+            bool live = false;
+            for (int r = 0; r < count && DataHeaderSize + 2 * count <= PageSize; ++r) {
+                const int offset = u16(data + DataHeaderSize + 2 * r);
+                lowest = std::min(lowest, offset & OffsetMask);
+                live = live || !(offset & DeletedRow);
+            }
             if (u16(data + 2) != lowest - DataHeaderSize - 2 * count)
                 return fail(QStringLiteral("page %1 : place libre %2 au lieu de %3").arg(p).arg(u16(data + 2)).arg(lowest - DataHeaderSize - 2 * count));
+            if (live)
+                withRows.emplace_back(pageDigest(data, count, lowest), p);
         }
+        if (!differentPages(pg, withRows))
+            return false;
         // What the reader needs of the table: its columns, and its rows as they are read.
         CheckedTable& checked = m_tables[pg];
         checked.columns = def->columns;
@@ -621,6 +694,43 @@ private:
             for (Reading reading : readings)
                 if (!checkDataPage(*def, p, reading, reading == Reading::Libmdb ? catalogRows : nullptr))
                     return false;
+        // Access counts a table's rows in its definition. Rows flagged deleted, a row count or a
+        // usage map that lost some, read fewer rows than that. (Its system tables may hold more
+        // rows than they count, never fewer.)
+        if (checked.rows.size() < def->rowCount)
+            return fail(QStringLiteral("définition %1 : %2 lignes lues, %3 comptées").arg(pg).arg(checked.rows.size()).arg(def->rowCount));
+        return true;
+    }
+
+    // A digest of a data page from what two copies of one page share and most pages do not: its
+    // header and row offsets, the start of its lowest row and the end of the page, 8 bytes at a time
+    // (pages whose digests meet are compared in full).
+    static quint64 pageDigest(const unsigned char* data, int count, int lowest)
+    {
+        quint64 h = 0;
+        const auto add = [&](const unsigned char* at) {
+            quint64 word;
+            std::memcpy(&word, at, sizeof word);
+            h = (h ^ word) * 0x9e3779b97f4a7c15ull;
+            h ^= h >> 29;
+        };
+        for (int at = 2; at + 8 <= DataHeaderSize + 2 * count; at += 8)
+            add(data + at);
+        add(data + std::min(lowest, PageSize - 8));
+        add(data + PageSize - 16);
+        add(data + PageSize - 8);
+        return h;
+    }
+
+    // Two data pages of one table that hold rows and are the same byte for byte are one page
+    // copied over another: its rows would be read twice.
+    bool differentPages(int pg, std::vector<std::pair<quint64, int>>& pages)
+    {
+        std::sort(pages.begin(), pages.end());
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            for (std::size_t j = i + 1; j < pages.size() && pages[j].first == pages[i].first; ++j)
+                if (std::memcmp(page(pages[i].second), page(pages[j].second), PageSize) == 0)
+                    return fail(QStringLiteral("définition %1 : pages de données %2 et %3 identiques").arg(pg).arg(pages[i].second).arg(pages[j].second));
         return true;
     }
 

@@ -6,13 +6,19 @@
 // chains, usage maps, data pages and their row offsets, each row's layout against its
 // table's columns, memo pointers and long-value chains, the table property data that the
 // catalog keeps) and refuses what it cannot vouch for. It accepts what Access itself leaves in a
-// file: deleted rows of 0 bytes (at the page's end for a page's first row), moved rows whose new
-// place carries the deleted flag, and old pages of a table that its usage map leaves out and the
-// file's free-page map lists. It refuses a usage map that lists a page that is not one of its
-// table's data pages, a page of rows that the map lost, and two catalog entries that name the
-// same table definition. Two rules of Access's own files catch damage that would only hide rows:
-// a row deleted the Access way is empty, and a data page's free space is exactly the room between
-// its offset table and its lowest row.
+// file: deleted rows, of 0 bytes (at the page's end for a page's first row) or, in system tables,
+// with their bytes; moved rows whose new place carries the deleted flag; and old pages of a table
+// that its usage map leaves out and the file's free-page map lists. It refuses a usage map that
+// lists a page that is not one of its table's data pages, a page of rows that the map lost, two
+// data pages of one table that hold rows and are the same byte for byte, and two catalog entries
+// that name the same table definition. A table definition must agree with itself (Jet 4 types and their
+// sizes, a variable-length column's own entry among the row's value offsets, a fixed-length
+// column's own room) and with its rows (a row holds the columns it counts; fixed-length values end
+// where the variable-length ones start; a number kept among the variable-length values has its
+// type's size). Two rules of Access's own files catch damage that would only hide rows: a table
+// never reads fewer rows than its definition counts, and a data page's free space is exactly the
+// room between its offset table and its lowest row. Every rule holds in each file Access wrote
+// that could be tried.
 //
 // What it vouches for it hands to the reader: each table's columns as its definition places them,
 // and where each row the reader reads lies in the file, so that the rows are walked only once.

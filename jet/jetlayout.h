@@ -14,8 +14,9 @@ constexpr int DataHeaderSize = 14; // page type, free space, owner, reserved, ro
 constexpr int OffsetMask = 0x1fff; // a row's start on its page; the bits above are its flags
 constexpr int MovedRow = 0x4000;   // the row holds a pointer to where it now lives
 constexpr int DeletedRow = 0x8000; // also the mark of a moved row's new place, read only through its pointer
-// Access deletes a row by setting both flags and giving back its bytes: the row starts where the
-// previous one does (at the page's end, 0x1000, for the first row) and is 0 bytes long.
+// Access deletes a row by setting both flags. In a table's own pages it gives back the row's bytes:
+// the row starts where the previous one does (at the page's end, 0x1000, for the first row) and is
+// 0 bytes long; in its system tables it may leave them where they were.
 constexpr int AccessDeletedRow = DeletedRow | MovedRow;
 // Page 1, row 0: the file's map of free pages (pages Access no longer uses, such as the old pages
 // of a table that it left out of the table's usage map).
@@ -35,8 +36,40 @@ constexpr int ColumnEntrySize = 25;
 // Column types, as stored in a table's definition.
 enum : int {
     TypeBool = 0x01, TypeByte, TypeInt, TypeLong, TypeMoney, TypeFloat, TypeDouble, TypeDateTime, TypeBinary,
-    TypeText, TypeOle, TypeMemo, TypeRepId = 0x0f, TypeNumeric = 0x10, TypeComplex = 0x12,
+    TypeText, TypeOle, TypeMemo, TypeRepId = 0x0f, TypeNumeric = 0x10, TypeBinary11 = 0x11, TypeComplex = 0x12,
 };
+
+/// Whether a Jet 4 file may hold a column of this type: the types Access 2000 to 2003 write, among
+/// them a binary one of no name (0x11: the 3992-byte column of Access 2000's MSysAccessObjects).
+/// TypeComplex and the later types belong to .accdb files only.
+inline bool isJet4Type(int type)
+{
+    return (type >= TypeBool && type <= TypeMemo) || (type >= TypeRepId && type <= TypeBinary11);
+}
+
+/// The size every value of a type has, whatever its column declares; -1 for the types whose column
+/// gives the size (text, binary) or that keep a pointer (memo, OLE); 0 for a Boolean (its value is
+/// its bit in the null mask).
+inline int typeSize(int type)
+{
+    switch (type) {
+    case TypeBool: return 0;
+    case TypeByte: return 1;
+    case TypeInt: return 2;
+    case TypeLong: case TypeFloat: return 4;
+    case TypeMoney: case TypeDouble: case TypeDateTime: return 8;
+    case TypeRepId: return 16;
+    case TypeNumeric: return 17;
+    default: return -1;
+    }
+}
+
+// A Decimal ("Numeric") value: a sign byte (0x80: negative), then its digits as one 128-bit
+// integer in four 32-bit words, the most significant first, each little-endian. The column's
+// precision (how many digits, 1 to 28) and scale (how many of them follow the point) are bytes 11
+// and 12 of its entry in the definition.
+constexpr int DecimalNegative = 0x80;
+constexpr int MaxDecimalPrecision = 28;
 
 // A date and time is a number of days from JetEpoch, the time of day its fraction.
 inline const QDate JetEpoch { 1899, 12, 30 };
@@ -54,6 +87,8 @@ struct ColumnLayout {
     int fixedOrdinal = 0; // a fixed-length column: how many fixed-length columns come before it
     int fixedOffset = 0;  // ... and where its value starts after the row's column count
     int size = 0;
+    int precision = 0; // a Decimal column: how many digits its values have at most
+    int scale = 0;     // ... and how many of them follow the point
     QString name;
 };
 

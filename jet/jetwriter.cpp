@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QtEndian>
@@ -82,29 +83,30 @@ struct Layout {
     QString name;
     quint8 type;
     int size; // bytes
-    bool fixed;
+    int precision = 0; // a Decimal's
+    int scale = 0;
+    bool fixed = false;
     int fixedOffset = 0;
     int varIndex = 0;
     bool compressed = false;
 };
 
-QList<Layout> layoutOf(const QList<std::pair<QString, std::pair<quint8, int>>>& cols)
+// Places the columns in a row: fixed-length ones one after the other, variable-length ones by
+// their order among them.
+QList<Layout> layoutOf(QList<Layout> cols)
 {
-    QList<Layout> out;
     int fixedOffset = 0, varIndex = 0;
-    for (const auto& [name, typeSize] : cols) {
-        const auto [type, size] = typeSize;
-        Layout l { name, type, size, !(type == TypeText || type == TypeMemo || type == TypeOle) };
-        l.compressed = type == TypeText || type == TypeMemo;
+    for (Layout& l : cols) {
+        l.fixed = !(l.type == TypeText || l.type == TypeMemo || l.type == TypeOle);
+        l.compressed = l.type == TypeText || l.type == TypeMemo;
         if (l.fixed) {
             l.fixedOffset = fixedOffset;
-            fixedOffset += size;
+            fixedOffset += l.size;
         } else {
             l.varIndex = varIndex++;
         }
-        out.append(l);
     }
-    return out;
+    return cols;
 }
 
 quint8 jetTypeOf(ColumnType t)
@@ -119,20 +121,16 @@ quint8 jetTypeOf(ColumnType t)
     case ColumnType::DateTime: return TypeDateTime;
     case ColumnType::Text: return TypeText;
     case ColumnType::Memo: return TypeMemo;
+    case ColumnType::Decimal: return TypeNumeric;
     }
     return TypeText;
 }
 
 int sizeOf(quint8 type, int textLength)
 {
-    switch (type) {
-    case TypeByte: return 1;
-    case TypeInt: return 2;
-    case TypeLong: return 4;
-    case TypeMoney: case TypeDouble: case TypeDateTime: return 8;
-    case TypeText: return textLength * 2;
-    default: return 0;
-    }
+    if (type == TypeText)
+        return textLength * 2;
+    return std::max(0, typeSize(type)); // a memo's and a Boolean's room is 0
 }
 
 class Pages {
@@ -267,6 +265,10 @@ QByteArray definition(const QList<Layout>& cols, quint32 rowCount, quint32 usage
         put16(e, 9, quint16(i));
         if (c.type == TypeText || c.type == TypeMemo)
             put16(e, 11, GeneralSortOrder);
+        if (c.type == TypeNumeric) {
+            e[11] = char(c.precision);
+            e[12] = char(c.scale);
+        }
         e[15] = char((c.fixed ? 0x01 : 0x00) | 0x02);
         e[16] = char(c.compressed ? 0x01 : 0x00);
         put16(e, 21, quint16(c.fixed ? c.fixedOffset : 0));
@@ -344,6 +346,32 @@ bool fail(QString* error, const QString& message)
     return false;
 }
 
+// A Decimal's bytes from its text ("-12.5"; digits beyond the column's scale must be zeros), as
+// long as it has no more digits than the column's precision.
+bool decimalBytes(const Layout& c, const QString& text, QByteArray* out, QString* why)
+{
+    static const QRegularExpression form(QStringLiteral("^([+-]?)([0-9]*)(?:\\.([0-9]*))?$"));
+    const QRegularExpressionMatch m = form.match(text.trimmed());
+    if (!m.hasMatch() || m.capturedLength(2) + m.capturedLength(3) == 0)
+        return *why = QStringLiteral("nombre décimal invalide"), false;
+    QString fraction = m.captured(3);
+    while (fraction.size() > c.scale && fraction.endsWith(u'0'))
+        fraction.chop(1);
+    QString digits = m.captured(2) + fraction.leftJustified(c.scale, u'0');
+    while (digits.size() > 1 && digits.startsWith(u'0'))
+        digits.remove(0, 1);
+    if (fraction.size() > c.scale || digits.size() > c.precision)
+        return *why = QStringLiteral("nombre décimal hors limites (%1 chiffres, dont %2 après la virgule)").arg(c.precision).arg(c.scale), false;
+    unsigned __int128 n = 0;
+    for (QChar d : digits)
+        n = n * 10 + unsigned(d.unicode() - u'0');
+    out->resize(typeSize(TypeNumeric));
+    (*out)[0] = char(m.captured(1) == u"-" && n != 0 ? DecimalNegative : 0);
+    for (int word = 0; word < 4; ++word)
+        qToLittleEndian(quint32(n >> (32 * (3 - word))), out->data() + 1 + 4 * word);
+    return true;
+}
+
 // Checks one value against its column and returns its fixed bytes (empty for text/memo).
 bool fixedBytes(const Layout& c, const QVariant& v, QByteArray* out, QString* why)
 {
@@ -369,6 +397,8 @@ bool fixedBytes(const Layout& c, const QVariant& v, QByteArray* out, QString* wh
             out->append(char((quint64(scaled) >> (8 * i)) & 0xff));
         return true;
     }
+    case TypeNumeric:
+        return decimalBytes(c, v.toString(), out, why);
     case TypeDouble: case TypeDateTime: {
         double d = 0;
         if (c.type == TypeDouble) {
@@ -514,11 +544,11 @@ bool writeRows(Pages& pages, const QList<Layout>& cols, const QList<QList<QVaria
 QList<Layout> catalogLayout()
 {
     return layoutOf({
-        { QStringLiteral("Id"), { TypeLong, 4 } },
-        { QStringLiteral("Name"), { TypeText, 255 * 2 } },
-        { QStringLiteral("Type"), { TypeInt, 2 } },
-        { QStringLiteral("Flags"), { TypeLong, 4 } },
-        { QStringLiteral("LvProp"), { TypeOle, 0 } },
+        { QStringLiteral("Id"), TypeLong, 4 },
+        { QStringLiteral("Name"), TypeText, 255 * 2 },
+        { QStringLiteral("Type"), TypeInt, 2 },
+        { QStringLiteral("Flags"), TypeLong, 4 },
+        { QStringLiteral("LvProp"), TypeOle, 0 },
     });
 }
 
@@ -537,6 +567,8 @@ bool checkTable(const Table& t, QString* error)
         seen.insert(c.name.toCaseFolded());
         if (c.type == ColumnType::Text && (c.size < 1 || c.size > 255))
             return fail(error, QStringLiteral("%1.%2 : longueur de texte de 1 à 255").arg(t.name, c.name));
+        if (c.type == ColumnType::Decimal && (c.precision < 1 || c.precision > MaxDecimalPrecision || c.scale < 0 || c.scale > c.precision))
+            return fail(error, QStringLiteral("%1.%2 : précision de 1 à %3, échelle de 0 à la précision").arg(t.name, c.name).arg(MaxDecimalPrecision));
     }
     return true;
 }
@@ -590,9 +622,9 @@ bool writeDatabase(const QString& path, const QList<Table>& tables, QString* err
     QList<QList<Layout>> layouts;
     QList<Written> written(tables.size());
     for (int t = 0; t < tables.size(); ++t) {
-        QList<std::pair<QString, std::pair<quint8, int>>> cols;
+        QList<Layout> cols;
         for (const Column& c : tables[t].columns)
-            cols.append({ c.name, { jetTypeOf(c.type), sizeOf(jetTypeOf(c.type), c.size) } });
+            cols.append({ c.name, jetTypeOf(c.type), sizeOf(jetTypeOf(c.type), c.size), c.precision, c.scale });
         layouts.append(layoutOf(cols));
         for (int k = definitionPageCount(definitionLength(layouts[t])); k > 0; --k)
             written[t].definitionPages.append(pages.add());

@@ -11,12 +11,14 @@
 
 namespace orvik::jet {
 
-enum class ColumnType { Boolean, Byte, Integer, Long, Currency, Double, DateTime, Text, Memo };
+enum class ColumnType { Boolean, Byte, Integer, Long, Currency, Double, DateTime, Text, Memo, Decimal };
 
 struct Column {
     QString name;
     ColumnType type;
     int size = 0; // text length in characters (1..255); unused for the other types
+    int precision = 18; // a Decimal's digits (1..28), of which `scale` after the point (0..precision)
+    int scale = 0;
 };
 
 /// How a row is stored. Besides the plain form, the forms Access leaves in a file after edits:
@@ -32,7 +34,8 @@ enum class RowForm {
 };
 
 /// A table and its rows in storage order; a null QVariant is a Null value.
-/// Values: bool, integers, double (Currency too), QDateTime or QDate, QString.
+/// Values: bool, integers, double (Currency too), QDateTime or QDate, QString; a Decimal's value is
+/// its text ("-12.50"), or a number whose text has no exponent.
 struct Table {
     QString name;
     QList<Column> columns;

@@ -147,6 +147,31 @@ QVariant fixedValue(int type, const unsigned char* p)
     }
 }
 
+// A Decimal value as mdb-export prints it: its digits, at least one before the point and its
+// column's scale after it, with a minus sign when its sign byte says so.
+QString decimalText(const unsigned char* p, int scale)
+{
+    unsigned __int128 n = 0;
+    for (int word = 0; word < 4; ++word)
+        n = n << 32 | u32(p + 1 + 4 * word);
+    char digits[48];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + int(n % 10));
+        n /= 10;
+    } while (n != 0 || count <= scale);
+    QString out;
+    out.reserve(count + 2);
+    if (p[0] & DecimalNegative)
+        out += u'-';
+    for (int i = count - 1; i >= 0; --i) {
+        out += QLatin1Char(digits[i]);
+        if (i == scale && i > 0)
+            out += u'.';
+    }
+    return out;
+}
+
 // One byte a character to two, in a loop the compiler makes work on many characters at once.
 void widen(char16_t* __restrict out, const unsigned char* __restrict in, qsizetype n)
 {
@@ -439,12 +464,14 @@ QString StoredTable::text(const Row& row, int field) const
     const FieldPlace f = place(row, field);
     if (!f.present)
         return QString();
-    switch (m_checked->columns[field].type) {
+    const ColumnLayout& c = m_checked->columns[field];
+    switch (c.type) {
     case TypeText: return m_texts.decode(row.bytes + f.start, f.size);
     case TypeMemo: {
         const auto [bytes, size] = m_file->memoBytes(row.bytes + f.start, f.size, m_joined);
         return m_texts.decode(bytes, size);
     }
+    case TypeNumeric: return decimalText(row.bytes + f.start, c.scale);
     default: return QString();
     }
 }
@@ -462,11 +489,12 @@ QVariant StoredTable::value(const Row& row, int field) const
     case TypeText: case TypeMemo: return text(row, field);
     case TypeByte: case TypeInt: case TypeLong: case TypeMoney: case TypeFloat: case TypeDouble: case TypeDateTime:
         return fixedValue(type, v);
+    case TypeNumeric: // the double nearest to its digits
+        return decimalText(v, m_checked->columns[field].scale).toDouble();
     case TypeOle: case TypeBinary: case TypeComplex:
         return QByteArray();
     default:
-        // Numeric and replication-id values are not decoded: they read as an empty text, as they
-        // always have.
+        // Replication ids are not decoded: they read as an empty text, as they always have.
         return QString(QLatin1StringView(""));
     }
 }

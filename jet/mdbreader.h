@@ -44,8 +44,8 @@ private:
 
 /// One table of a file, as a view on the file's checked copy (which it keeps in memory): its
 /// fields, and its rows in storage order. A value is decoded each time it is read: a null QVariant
-/// is a Null value; texts and memos are QString, Byte/Integer/Long int, Currency/Single/Double
-/// double, dates QDateTime, Booleans bool.
+/// is a Null value; texts and memos are QString, Byte/Integer/Long int, Currency/Single/Double and
+/// Decimal double, dates QDateTime, Booleans bool.
 class StoredTable {
 public:
     StoredTable() = default;
@@ -68,7 +68,8 @@ public:
 
     bool isNull(const Row& row, int field) const;
     QVariant value(const Row& row, int field) const;
-    /// A text or memo field's text, "" when it is Null; for a field that does not hold texts, "".
+    /// A text or memo field's text, "" when it is Null; a Decimal's digits as mdb-export prints them
+    /// (its scale's digits after the point, "-" when negative); for any other field, "".
     QString text(const Row& row, int field) const;
 
 private:

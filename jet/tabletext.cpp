@@ -66,6 +66,8 @@ bool convert(const Column& c, const QString& s, QVariant* v)
         *v = dt;
         return dt.isValid();
     }
+    case ColumnType::Decimal: // not a type of the text form
+        return false;
     }
     return false;
 }

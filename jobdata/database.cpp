@@ -337,7 +337,8 @@ bool Recordset::isNull(const QString& field) const
 QString Recordset::text(const QString& field) const
 {
     const int c = d->current(field);
-    if (d->table.isText(c)) // texts and memos straight from the file, Null as ""
+    // Texts and memos straight from the file, Null as ""; a Decimal's digits as they are stored.
+    if (d->table.isText(c) || d->table.type(c) == jet::TypeNumeric)
         return reading(d->path, [&] { return d->table.text(d->row, c); });
     const QVariant v = reading(d->path, [&] { return d->table.value(d->row, c); });
     switch (v.metaType().id()) {

@@ -5,8 +5,8 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/install-deps.sh"
 bash "$here/scripts/build.sh"
-# A file written by Access, for the test that compares our reading with mdb-export's (optional).
-bash "$here/scripts/fetch-access-sample.sh" "$here/build/fixtures/fruit.mdb" || true
+# Files written by Access, for the test that compares our reading with mdb-export's (optional).
+bash "$here/scripts/fetch-access-sample.sh" "$here/build/fixtures" || true
 cd "$here/build"
 export QT_QPA_PLATFORM=offscreen
 ctest --output-on-failure -j"$(nproc)"

@@ -238,6 +238,15 @@ QList<jet::Table> editedTables()
     return tables;
 }
 
+// A table of Decimals beside the edited tables, for the damage aimed at a Decimal column.
+jet::Table amounts()
+{
+    jet::Table t { QStringLiteral("Montants"), { { QStringLiteral("Montant"), ColumnType::Decimal, 0, 10, 2 } }, {} };
+    for (int r = 0; r < 20; ++r)
+        t.rows.append({ QStringLiteral("%1.%2").arg(r * 37 - 300).arg(r % 100, 2, 10, QLatin1Char('0')) });
+    return t;
+}
+
 QByteArray writtenFile(const QString& path, const QList<jet::Table>& tables)
 {
     QString error;
@@ -683,7 +692,8 @@ private slots:
         QCOMPARE(samples[1].read[1].rows.size(), 2);
     }
 
-    // Damage aimed at one structure of a file edited the Access way, and the failure it gives.
+    // Damage aimed at one structure of a file edited the Access way (with a table of Decimals
+    // beside its tables), and the failure it gives.
     void aimedDamage_data()
     {
         QTest::addColumn<Damager>("damage");
@@ -692,6 +702,72 @@ private slots:
         const auto put16 = [](QByteArray& b, qsizetype at, quint16 v) { qToLittleEndian(v, b.data() + at); };
         const auto put32 = [](QByteArray& b, qsizetype at, quint32 v) { qToLittleEndian(v, b.data() + at); };
         const auto offset = [](quint32 pgRow) { return qsizetype(pgRow >> 8) * PageSize + 14 + 2 * qsizetype(pgRow & 0xff); };
+        // Where a column's entry lies in its table's definition (the writer writes no index, and the
+        // columns in their order). Metiers: Intitule (text, variable 0), Commentaires (memo,
+        // variable 1), Rang (long integer, fixed at 0), Actif, Prix (currency, at 4), Quand (date,
+        // at 12: the fixed area is 20 bytes). Code Onisep: two texts. Montants: a Decimal (10, 2).
+        // Vide: a text, and no row.
+        const auto entry = [=](const Places& p, int table, int column) {
+            return qsizetype(definition(p.tables[table])) * PageSize + 63 + 25 * column;
+        };
+        const auto setType = [=](int table, int column, int type) {
+            return Damager([=](QByteArray& b, const Places& p) { b[entry(p, table, column)] = char(type); });
+        };
+        const auto setWord = [=](int table, int column, int at, int value) {
+            return Damager([=](QByteArray& b, const Places& p) { put16(b, entry(p, table, column) + at, quint16(value)); });
+        };
+        const auto setFlag = [=](int table, int column, bool fixed) {
+            return Damager([=](QByteArray& b, const Places& p) {
+                char& flags = b[entry(p, table, column) + 15];
+                flags = char(fixed ? flags | 0x01 : flags & ~0x01);
+            });
+        };
+        // A table definition that disagrees with itself, or with the rows it describes, would read
+        // wrong values (a blank title, a memo read as text) without a word.
+        for (int index : { 0x7fff, 0xffff, 0x2000 })
+            QTest::addRow("variable index 0x%x, beyond the table's variable columns", index) << setWord(0, 0, 7, index) << int(jet::DamagedFile);
+        // No row shows it there: the definition alone does.
+        QTest::newRow("variable index beyond the table's variable columns, in a table of no rows") << setWord(4, 0, 7, 1)
+                                                                                                  << int(jet::DamagedFile);
+        QTest::newRow("type 0x33, no Jet type") << setType(0, 2, 0x33) << int(jet::DamagedFile);
+        QTest::newRow("type 0x7f, no Jet type") << setType(0, 0, 0x7f) << int(jet::DamagedFile);
+        QTest::newRow("type 0x12, a type of later files") << setType(0, 0, 0x12) << int(jet::DamagedFile);
+        QTest::newRow("text typed long integer") << setType(0, 0, 0x04) << int(jet::DamagedFile);
+        QTest::newRow("memo typed text") << setType(0, 1, 0x0a) << int(jet::DamagedFile);
+        QTest::newRow("text typed memo") << setType(0, 0, 0x0c) << int(jet::DamagedFile);
+        QTest::newRow("long integer typed double") << setType(0, 2, 0x07) << int(jet::DamagedFile);
+        QTest::newRow("text typed long integer of a long integer's size, its rows holding texts") << Damager([=](QByteArray& b, const Places& p) {
+            b[entry(p, 1, 0)] = 0x04;
+            put16(b, entry(p, 1, 0) + 23, 4);
+        }) << int(jet::DamagedFile);
+        QTest::newRow("fixed column moved into the next one") << setWord(0, 2, 21, 2) << int(jet::DamagedFile);
+        QTest::newRow("last fixed column moved past the fixed area") << setWord(0, 5, 21, 16) << int(jet::DamagedFile);
+        QTest::newRow("two columns with one number") << Damager([=](QByteArray& b, const Places& p) { b[entry(p, 0, 1) + 5] = 0; })
+                                                     << int(jet::DamagedFile);
+        QTest::newRow("two variable columns with one variable index") << setWord(0, 1, 7, 0) << int(jet::DamagedFile);
+        QTest::newRow("fixed flag taken from a long integer") << setFlag(0, 2, false) << int(jet::DamagedFile);
+        QTest::newRow("fixed flag given to a text, over the fixed columns") << setFlag(0, 0, true) << int(jet::DamagedFile);
+        QTest::newRow("fixed flag given to a text, in a table of texts") << setFlag(1, 0, true) << int(jet::DamagedFile);
+        QTest::newRow("Decimal with a scale above its precision") << Damager([=](QByteArray& b, const Places& p) {
+            b[entry(p, 3, 0) + 12] = 11;
+        }) << int(jet::DamagedFile);
+        // A data page copied over another of its table: both listed, both sound, its rows read twice.
+        // The page with the most rows over the one with the fewest, so that the table reads more
+        // rows than its definition counts, not fewer.
+        QTest::newRow("data page copied over another of its table") << Damager([](QByteArray& b, const Places& p) {
+            QList<std::pair<int, int>> live; // rows not flagged deleted, page
+            for (int page : p.tables[0].dataPages) {
+                const qsizetype at = qsizetype(page) * PageSize;
+                int rows = 0;
+                for (int r = 0; r < at16(b, at + 12); ++r)
+                    rows += (at16(b, at + 14 + 2 * r) & 0x8000) ? 0 : 1;
+                if (rows > 0)
+                    live.append({ rows, page });
+            }
+            std::sort(live.begin(), live.end());
+            QVERIFY(live.size() >= 2 && live.first().first < live.last().first);
+            b.replace(qsizetype(live.first().second) * PageSize, PageSize, b.mid(qsizetype(live.last().second) * PageSize, PageSize));
+        }) << int(jet::DamagedFile);
         QTest::newRow("usage map of another table") << Damager([=](QByteArray& b, const Places& p) {
             const qsizetype other = qsizetype(definition(p.tables[1])) * PageSize + 55;
             put32(b, qsizetype(definition(p.tables[0])) * PageSize + 55, at32(b, other));
@@ -729,6 +805,11 @@ private slots:
             const qsizetype at = qsizetype(p.tables[0].dataPages[1]) * PageSize + 14 + 2 * 3;
             put16(b, at, at16(b, at) | 0xc000);
         }) << int(jet::DamagedFile);
+        QTest::newRow("every row of a data page flagged deleted the Access way, their bytes kept") << Damager([=](QByteArray& b, const Places& p) {
+            const qsizetype at = qsizetype(p.tables[0].dataPages[1]) * PageSize;
+            for (int r = 0; r < at16(b, at + 12); ++r)
+                put16(b, at + 14 + 2 * r, at16(b, at + 14 + 2 * r) | 0xc000);
+        }) << int(jet::DamagedFile);
         QTest::newRow("page's row count lowered by one") << Damager([=](QByteArray& b, const Places& p) {
             const qsizetype at = qsizetype(p.tables[0].dataPages[1]) * PageSize + 12;
             put16(b, at, at16(b, at) - 1);
@@ -742,11 +823,14 @@ private slots:
         QFETCH(Damager, damage);
         QFETCH(int, number);
         QTemporaryDir dir;
-        const QList<jet::Table> tables = editedTables();
+        const QList<jet::Table> tables = editedTables() << amounts()
+                                                        << jet::Table { QStringLiteral("Vide"), { { QStringLiteral("Titre"), ColumnType::Text, 20 } }, {} };
         QByteArray bytes = writtenFile(dir.filePath(DatabaseFileName), tables);
         const Places places = placesOf(bytes, int(tables.size()));
         QVERIFY(places.tables[0].dataPages.size() >= 2 && places.tables[0].movedRows.size() >= 2
             && places.tables[0].deletedRows.size() >= 4);
+        // The undamaged file reads.
+        QCOMPARE(failureNumber([&] { jet::MdbReader::open(dir.filePath(DatabaseFileName))->table(QStringLiteral("Montants")); }), 0);
         damage(bytes, places);
         QFile f(dir.filePath(DatabaseFileName));
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());

@@ -1,8 +1,9 @@
 // The reader against mdbtools' own mdb-export (an independent reading of the same file): the
-// sample database the build writes, and files written here with every column type, memos of every
-// length, rows over many pages and rows stored as Access leaves them after edits. Every value of
-// every row must read as mdb-export prints it. Then the rows that Access's edits leave, and row
-// flags set by hand: which rows are read, in which order.
+// sample database the build writes, and files written here with every column type, Decimals of
+// several precisions and scales, memos of every length, rows over many pages and rows stored as
+// Access leaves them after edits. Every value of every row must read as mdb-export prints it. Then
+// the rows that Access's edits leave, and row flags set by hand: which rows are read, in which
+// order; and Decimals read as the digits and the numbers they hold.
 #include "everytype.h"
 #include "jetwriter.h"
 #include "mdbreader.h"
@@ -67,6 +68,7 @@ QString printed(const jet::StoredTable& t, const jet::StoredTable::Row& row, int
     case jet::TypeMoney: return QString::number(v.toDouble(), 'f', 4);
     case jet::TypeDouble: return QString::number(v.toDouble(), 'g', 16);
     case jet::TypeDateTime: return u'"' + v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + u'"';
+    case jet::TypeNumeric: return t.text(row, field);
     default: return QStringLiteral("<type %1>").arg(t.type(field));
     }
 }
@@ -129,6 +131,46 @@ jet::Table edited()
     return t;
 }
 
+// Decimal columns of several precisions and scales: what is written, and what reads back (the
+// scale's digits after the point, at least one digit before it, "-" when negative).
+struct DecimalColumn {
+    int precision;
+    int scale;
+    QStringList written;
+    QStringList read;
+};
+
+const QList<DecimalColumn> DecimalColumns {
+    { 18, 0, { u"1"_qs, u"0"_qs, u"-1"_qs, u"123456789012345678"_qs, u"-999999999999999999"_qs },
+        { u"1"_qs, u"0"_qs, u"-1"_qs, u"123456789012345678"_qs, u"-999999999999999999"_qs } },
+    { 5, 2, { u"0.05"_qs, u"-123.45"_qs, u"0"_qs, u"1.5"_qs, u"2.500"_qs }, { u"0.05"_qs, u"-123.45"_qs, u"0.00"_qs, u"1.50"_qs, u"2.50"_qs } },
+    // Values beyond 32, 64 and 80 bits: each of the four words in its place.
+    { 28, 0, { u"9999999999999999999999999999"_qs, u"-4294967296"_qs, u"18446744073709551616"_qs, u"4294967295"_qs,
+                 u"1208925819614629174706176"_qs },
+        { u"9999999999999999999999999999"_qs, u"-4294967296"_qs, u"18446744073709551616"_qs, u"4294967295"_qs,
+            u"1208925819614629174706176"_qs } },
+    { 28, 28, { u"0.0000000000000000000000000001"_qs, u"-0.5"_qs, u".25"_qs, u"-0"_qs, u"0.9999999999999999999999999999"_qs },
+        { u"0.0000000000000000000000000001"_qs, u"-0.5000000000000000000000000000"_qs, u"0.2500000000000000000000000000"_qs,
+            u"0.0000000000000000000000000000"_qs, u"0.9999999999999999999999999999"_qs } },
+    { 10, 4, { u"-0.0001"_qs, u"123456.7890"_qs, u"+3"_qs, u"0012.50"_qs, u"999999.9999"_qs },
+        { u"-0.0001"_qs, u"123456.7890"_qs, u"3.0000"_qs, u"12.5000"_qs, u"999999.9999"_qs } },
+};
+
+// A table of those columns, a row for each of their values, and a row of Nulls.
+jet::Table decimals()
+{
+    jet::Table t { QStringLiteral("Décimaux"), {}, {} };
+    for (const DecimalColumn& c : DecimalColumns)
+        t.columns.append({ QStringLiteral("D%1_%2").arg(c.precision).arg(c.scale), ColumnType::Decimal, 0, c.precision, c.scale });
+    for (int r = 0; r <= DecimalColumns.first().written.size(); ++r) {
+        QList<QVariant> row;
+        for (const DecimalColumn& c : DecimalColumns)
+            row.append(r < c.written.size() ? QVariant(c.written[r]) : QVariant());
+        t.rows.append(row);
+    }
+    return t;
+}
+
 // A table of titles (and a kiosque number beside each), one row per title.
 jet::Table titled(const QStringList& titles, const QString& name = QStringLiteral("Metiers"))
 {
@@ -170,6 +212,7 @@ private slots:
         QTest::newRow("the sample database") << qEnvironmentVariable("ORVIK_PROGRAMS_DIR") + QStringLiteral("/BASEORVIK.MDB")
                                              << QList<jet::Table>() << true;
         QTest::newRow("every column type") << QString() << QList<jet::Table> { everyType() } << true;
+        QTest::newRow("Decimals of several precisions and scales") << QString() << QList<jet::Table> { decimals() } << true;
         QTest::newRow("3000 rows, memos of every length") << QString() << QList<jet::Table> { manyRows(3000) } << true;
         QTest::newRow("a file over 32 MB") << QString() << QList<jet::Table> { largeMemos() } << true;
         // mdb-export reads a moved row where it now lives, the reader where it stood.
@@ -275,13 +318,16 @@ private slots:
     }
 
     // A row flagged deleted alone (0x8000, the mark Access gives a moved row's new place) is not read
-    // as a row of its own; a row flagged moved (0x4000) is read where its pointer leads. Both are
-    // made here by altering the row offsets of a written file.
+    // as a row of its own, nor is a row deleted the Access way (both flags) that keeps its bytes, as
+    // Access leaves them in its system tables; a row flagged moved (0x4000) is read where its
+    // pointer leads. All are made here by altering the row offsets of a written file, and the
+    // table's row count as Access counts a deleted row out.
     void deletedAndMovedRows_data()
     {
         QTest::addColumn<int>("flag");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("deleted B") << 0x8000 << QStringList { u"A"_qs, u"C"_qs, u"D"_qs, u"E"_qs };
+        QTest::newRow("B deleted the Access way, its bytes kept") << 0xc000 << QStringList { u"A"_qs, u"C"_qs, u"D"_qs, u"E"_qs };
         QTest::newRow("B moved to E") << 0x4000 << QStringList { u"A"_qs, u"E"_qs, u"C"_qs, u"D"_qs, u"E"_qs };
     }
     void deletedAndMovedRows()
@@ -313,11 +359,40 @@ private slots:
         if (flag == 0x4000) // the row keeps only a pointer to row E of the same page
             qToLittleEndian<quint32>(quint32(dataPage) << 8 | 4, page + (rowB & 0x1fff));
         qToLittleEndian<quint16>(quint16(rowB | flag), offset(1));
+        char* rowCount = bytes.data() + definition * PageSize + 16;
+        if (flag & 0x8000)
+            qToLittleEndian<quint32>(qFromLittleEndian<quint32>(rowCount) - 1, rowCount);
         QVERIFY(file.seek(0) && file.write(bytes) == bytes.size());
         file.close();
 
         QCOMPARE(titlesIn(path), expected);
     }
+    // Decimals read as the digits they hold, and as the nearest number; Null as Null.
+    void decimalsReadAsWritten()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("lu.mdb"));
+        QString error;
+        QVERIFY2(jet::writeDatabase(path, { decimals() }, &error), qPrintable(error));
+        const jet::StoredTable t = jet::MdbReader::open(path)->table(QStringLiteral("Décimaux"));
+        QCOMPARE(t.rowCount(), DecimalColumns.first().written.size() + 1);
+        for (int k = 0; k < DecimalColumns.size(); ++k) {
+            const DecimalColumn& c = DecimalColumns[k];
+            QCOMPARE(t.type(k), int(jet::TypeNumeric));
+            for (int r = 0; r < c.written.size(); ++r) {
+                const jet::StoredTable::Row row = t.row(r);
+                QCOMPARE(t.text(row, k), c.read[r]);
+                QVERIFY(!t.isNull(row, k));
+                QCOMPARE(t.value(row, k).metaType().id(), int(QMetaType::Double));
+                QCOMPARE(t.value(row, k).toDouble(), c.written[r].toDouble());
+            }
+            const jet::StoredTable::Row nulls = t.row(c.written.size());
+            QVERIFY(t.isNull(nulls, k));
+            QVERIFY(t.value(nulls, k).isNull());
+            QCOMPARE(t.text(nulls, k), QString());
+        }
+    }
+
     // A value read twice, and the values of other rows read in between, come back the same: texts
     // handed out share blocks that the texts decoded after them never change.
     void textsKeepTheirValue()

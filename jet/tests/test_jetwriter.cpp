@@ -252,6 +252,16 @@ private slots:
         }
         huge.rows = QList<QList<QVariant>>(33000, huge.rows[0]);
         QTest::newRow("table too large for its usage map") << huge << QStringLiteral("T : table trop grande pour sa table d'occupation");
+        const Column amount { QStringLiteral("M"), ColumnType::Decimal, 0, 5, 2 };
+        const QString decimalOut = QStringLiteral("T, enregistrement 1 : M : nombre décimal hors limites (5 chiffres, dont 2 après la virgule)");
+        QTest::newRow("decimal with more digits than its precision") << Table { QStringLiteral("T"), { amount }, { { u"1234.5"_qs } } } << decimalOut;
+        QTest::newRow("decimal with more decimals than its scale") << Table { QStringLiteral("T"), { amount }, { { u"1.234"_qs } } } << decimalOut;
+        QTest::newRow("decimal written with an exponent") << Table { QStringLiteral("T"), { amount }, { { 1e-9 } } }
+                                                        << QStringLiteral("T, enregistrement 1 : M : nombre décimal invalide");
+        QTest::newRow("decimal of 29 digits") << Table { QStringLiteral("T"), { { QStringLiteral("M"), ColumnType::Decimal, 0, 29, 0 } }, {} }
+                                              << QStringLiteral("T.M : précision de 1 à 28, échelle de 0 à la précision");
+        QTest::newRow("decimal scale above its precision") << Table { QStringLiteral("T"), { { QStringLiteral("M"), ColumnType::Decimal, 0, 4, 5 } }, {} }
+                                                           << QStringLiteral("T.M : précision de 1 à 28, échelle de 0 à la précision");
         Table old { QStringLiteral("T"), { title }, {} };
         old.leftOver = { { QStringLiteral("123456") } };
         QTest::newRow("old row too long") << old << QStringLiteral("T, ancien enregistrement 1 : Titre : texte trop long (5 caractères au plus)");

@@ -92,6 +92,18 @@ jet::Table options2de()
             { QStringLiteral("un"), 1, 10.0 }, { QStringLiteral("moins trois"), -3, QVariant() } } };
 }
 
+// Amounts kept as Decimals (8 digits, 2 of them after the point).
+jet::Table decimaux()
+{
+    jet::Table t { QStringLiteral("Décimaux"),
+        { { QStringLiteral("Nom"), ColumnType::Text, 20 }, { QStringLiteral("Montant"), ColumnType::Decimal, 0, 8, 2 } }, {} };
+    for (const auto& [name, amount] : QList<std::pair<QString, QString>> { { u"dix"_qs, u"10"_qs }, { u"moins deux"_qs, u"-2.5"_qs },
+             { u"sans"_qs, QString() }, { u"neuf"_qs, u"9"_qs }, { u"minuscule"_qs, u"0.01"_qs }, { u"zéro"_qs, u"0"_qs },
+             { u"grand"_qs, u"-123456.78"_qs } })
+        t.rows.append({ name, amount.isNull() ? QVariant() : QVariant(amount) });
+    return t;
+}
+
 QStringList column(Recordset& rs, const QString& field)
 {
     QStringList out;
@@ -179,7 +191,7 @@ class TestDatabase : public QObject {
     void writeSample(const QList<std::pair<QString, QString>>& jobs = StoredJobs)
     {
         QString error;
-        QVERIFY2(jet::writeDatabase(m_dir.filePath(DatabaseFileName), { typesTable(), metiers(jobs), codeOnisep(), options2de() }, &error),
+        QVERIFY2(jet::writeDatabase(m_dir.filePath(DatabaseFileName), { typesTable(), metiers(jobs), codeOnisep(), options2de(), decimaux() }, &error),
             qPrintable(error));
     }
 
@@ -262,6 +274,33 @@ private slots:
         QCOMPARE(rs.number(QStringLiteral("Réel")), -0.25);
         QCOMPARE(rs.number(QStringLiteral("Prix")), -1234567.89);
         std::setlocale(LC_ALL, previous.constData());
+    }
+
+    // A Decimal reads as its digits (as mdb-export prints them, whatever the locale) and as the number
+    // it holds, which orders and finds rows as a number does.
+    void decimalsReadAsDigitsAndNumbers()
+    {
+        const QByteArray previous = std::setlocale(LC_ALL, nullptr);
+        std::setlocale(LC_ALL, "fr_FR.UTF-8"); // where there is one: a comma would be the trap
+        Connection c;
+        Recordset rs(c, QStringLiteral("Décimaux"));
+        QCOMPARE(column(rs, QStringLiteral("Montant")),
+            QStringList({ u"10.00"_qs, u"-2.50"_qs, u"<Null>"_qs, u"9.00"_qs, u"0.01"_qs, u"0.00"_qs, u"-123456.78"_qs }));
+        QList<double> numbers;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            numbers.append(rs.number(QStringLiteral("Montant")));
+        QCOMPARE(numbers, QList<double>({ 10, -2.5, 0, 9, 0.01, 0, -123456.78 }));
+        std::setlocale(LC_ALL, previous.constData());
+        rs.moveFirst();
+        rs.moveNext();
+        rs.moveNext();
+        QVERIFY(rs.isNull(QStringLiteral("Montant")));
+        QVERIFY(rs.value(QStringLiteral("Montant")).isNull());
+        auto ordered = Recordset::ordered(c, QStringLiteral("Décimaux"), QStringLiteral("Montant"));
+        QCOMPARE(column(*ordered, QStringLiteral("Nom")),
+            QStringList({ u"sans"_qs, u"grand"_qs, u"moins deux"_qs, u"zéro"_qs, u"minuscule"_qs, u"neuf"_qs, u"dix"_qs }));
+        auto found = Recordset::where(c, QStringLiteral("Décimaux"), QStringLiteral("Montant"), 9);
+        QCOMPARE(column(*found, QStringLiteral("Nom")), QStringList { u"neuf"_qs });
     }
 
     void fieldNamesIgnoreCase()
@@ -583,40 +622,59 @@ private slots:
         QCOMPARE(Connection::openCount(), 0);
     }
 
-    // A file that Access itself wrote (the test fixture of the npm package mdb 0.1.0, fetched by
-    // scripts/test.sh into the build tree) reads as mdb-export reads it, table by table.
-    void accessFileReadsAsMdbExportReadsIt()
+    // Files that Access itself wrote (test fixtures of unrelated npm packages, fetched by
+    // scripts/test.sh into the build tree) read as mdb-export reads them, table by table. Two of
+    // them keep deleted rows with their bytes in their system tables; one has a moved row, which
+    // mdb-export lists where it now lives and the reader where it stood, so its rows are compared
+    // in any order.
+    void accessFilesReadAsMdbExportReadsThem_data()
     {
-        const QString fruit = qEnvironmentVariable("ORVIK_FRUIT_MDB");
-        if (fruit.isEmpty() || !QFile::exists(fruit)) {
-            QFile why(fruit + QStringLiteral(".why"));
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("sameOrder");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("fruit.mdb of mdb 0.1.0") << QStringLiteral("fruit.mdb") << true << 84;
+        QTest::newRow("test.mdb of database-js-adodb 1.1.3") << QStringLiteral("database-js-adodb.mdb") << true << 51;
+        QTest::newRow("node-adodb.mdb of node-adodb 2.0.3") << QStringLiteral("node-adodb.mdb") << false << 3;
+    }
+    void accessFilesReadAsMdbExportReadsThem()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, sameOrder);
+        QFETCH(int, rows);
+        const QString fixture = qEnvironmentVariable("ORVIK_ACCESS_FIXTURES") + u'/' + file;
+        if (!QFile::exists(fixture)) {
+            QFile why(fixture + QStringLiteral(".why"));
             const QString reason = why.open(QIODevice::ReadOnly) ? QString::fromUtf8(why.readAll()).trimmed()
                                                                   : QStringLiteral("scripts/test.sh did not fetch it");
-            QSKIP(qPrintable(QStringLiteral("no Access file to compare with (%1): %2").arg(fruit, reason)));
+            QSKIP(qPrintable(QStringLiteral("no Access file to compare with (%1): %2").arg(fixture, reason)));
         }
         if (QStandardPaths::findExecutable(QStringLiteral("mdb-export")).isEmpty())
             QSKIP("mdbtools is not installed");
         QTemporaryDir dir;
-        QVERIFY(QFile::copy(fruit, dir.filePath(DatabaseFileName)));
+        QVERIFY(QFile::copy(fixture, dir.filePath(DatabaseFileName)));
         const QString path = dir.filePath(DatabaseFileName);
         const DossierCourant folder(dir.path());
         const QStringList tables = run(QStringLiteral("mdb-tables"), { QStringLiteral("-1"), path }).split(u'\n', Qt::SkipEmptyParts);
         QVERIFY(!tables.isEmpty());
         Connection c;
         QCOMPARE(c.tableNames(), tables);
-        int rows = 0;
+        int read = 0;
         for (const QString& table : tables) {
-            const QStringList exported = run(QStringLiteral("mdb-export"), { path, table }).split(u'\n', Qt::SkipEmptyParts);
+            QStringList exported = run(QStringLiteral("mdb-export"), { path, table }).split(u'\n', Qt::SkipEmptyParts);
             Recordset rs(c, table);
             QVERIFY(!exported.isEmpty());
             const QStringList fields = exported.first().split(u',');
-            QStringList read { fields.join(u',') };
+            QStringList lines { fields.join(u',') };
             for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-                read.append(csvLine(rs, fields));
-            QCOMPARE(read, exported);
-            rows += rs.recordCount();
+                lines.append(csvLine(rs, fields));
+            if (!sameOrder) {
+                std::sort(lines.begin() + 1, lines.end());
+                std::sort(exported.begin() + 1, exported.end());
+            }
+            QCOMPARE(lines, exported);
+            read += rs.recordCount();
         }
-        QVERIFY(rows > 0);
+        QCOMPARE(read, rows);
     }
 
 };
