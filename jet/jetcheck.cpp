@@ -183,12 +183,15 @@ private:
         const unsigned char* p = page(pg);
         def->page = pg;
         def->rowCount = u32(p + 16);
+        // Columns ever made, deleted ones included: they keep their numbers and their entries among
+        // the variable-length values of the rows written before they went.
+        const int madeColumns = u16(p + 41);
         def->varColumns = u16(p + 43);
         const int columns = u16(p + 45);
         const quint32 realIndexes = u32(p + 51);
         def->usageMap = u32(p + 55);
         def->freeMap = u32(p + 59);
-        if (columns < 1 || columns > MaxColumns || def->varColumns > columns)
+        if (columns < 1 || madeColumns > MaxColumns || columns > madeColumns || def->varColumns > madeColumns)
             return fail(QStringLiteral("définition %1 : %2 colonnes").arg(pg).arg(columns));
         if (realIndexes > quint32((PageSize - ColumnsStart) / IndexEntrySize - 1))
             return fail(QStringLiteral("définition %1 : %2 index").arg(pg).arg(realIndexes));
@@ -210,6 +213,8 @@ private:
                 col.precision = c[11];
                 col.scale = c[12];
             }
+            if (col.number >= madeColumns)
+                return fail(QStringLiteral("définition %1 : colonne numéro %2 sur %3").arg(pg).arg(col.number).arg(madeColumns));
             if (numbers.contains(col.number))
                 return fail(QStringLiteral("définition %1 : numéro de colonne %2 en double").arg(pg).arg(col.number));
             numbers.insert(col.number);
@@ -475,43 +480,33 @@ private:
             return bad(QStringLiteral("longueur, masque ou table des positions"));
         if (shape.varCount > shape.columns)
             return bad(QStringLiteral("nombre de colonnes"));
-        if (def.highestNumber / 8 >= shape.maskSize) {
-            for (const ColumnLayout& c : def.columns)
-                if (c.number / 8 >= shape.maskSize)
-                    return bad(QStringLiteral("colonne %1 hors du masque").arg(c.name));
-        }
         const unsigned char* mask = row + f.length - shape.maskSize;
         const unsigned char* offsets = mask - 4; // the first variable-length value's offset; the others before it
         const int rowFixed = shape.columns - shape.varCount;
         // The fixed-length values end where the variable-length ones start (the first offset, or
         // where the variable-length data ends when the row holds none).
         const int varStart = def.varColumns > 0 ? std::min<int>(u16(offsets), shape.varEnd) : shape.varEnd;
-        // A column the row does not hold reads as Null. A row written before the column was added
-        // holds fewer columns than its number; one that counts it among its columns must hold it.
-        const auto absent = [&](std::size_t i) {
-            return def.rules[i].number >= shape.columns || bad(QStringLiteral("colonne %1 absente").arg(def.columns[qsizetype(i)].name));
-        };
+        // A row written before a column was added to the table holds fewer columns than its number,
+        // and nothing of it: it reads as Null (fieldPlace() says so first). A row that counts a
+        // column among its columns must hold it.
+        const auto absent = [&](std::size_t i) { return bad(QStringLiteral("colonne %1 absente").arg(def.columns[qsizetype(i)].name)); };
         const ColumnRule* const rules = def.rules.data(); // read once, not again for each column
         const std::size_t columns = def.rules.size();
         for (std::size_t i = 0; i < columns; ++i) {
             const ColumnRule& c = rules[i];
+            if (c.number >= shape.columns)
+                continue;
             int start = 0, size = 0;
             if (c.fixed) {
-                if (c.ordinal >= rowFixed) {
-                    if (!absent(i))
-                        return false;
-                    continue;
-                }
+                if (c.ordinal >= rowFixed)
+                    return absent(i);
                 if (c.fixedEnd > (c.boolean ? shape.varEnd : varStart))
                     return bad(QStringLiteral("colonne fixe %1").arg(def.columns[qsizetype(i)].name));
                 start = c.fixedStart;
                 size = c.size;
             } else {
-                if (c.ordinal >= shape.varCount) {
-                    if (!absent(i))
-                        return false;
-                    continue;
-                }
+                if (c.ordinal >= shape.varCount)
+                    return absent(i);
                 start = u16(offsets - 2 * c.ordinal);
                 size = u16(offsets - 2 * c.ordinal - 2) - start;
                 if (start < 2 || size < 0 || start + size > shape.varEnd)

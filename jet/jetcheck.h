@@ -13,7 +13,9 @@
 // data pages of one table that hold rows and are the same byte for byte, and two catalog entries
 // that name the same table definition. A table definition must agree with itself (Jet 4 types and their
 // sizes, a variable-length column's own entry among the row's value offsets, a fixed-length
-// column's own room) and with its rows (a row holds the columns it counts; fixed-length values end
+// column's own room, column numbers below the count of columns the table ever had: Access keeps
+// counting the deleted ones, whose values stay in older rows, and a row written before a column
+// was added holds nothing of it) and with its rows (a row holds the columns it counts; fixed-length values end
 // where the variable-length ones start; a number kept among the variable-length values has its
 // type's size). Two rules of Access's own files catch damage that would only hide rows: a table
 // never reads fewer rows than its definition counts, and a data page's free space is exactly the

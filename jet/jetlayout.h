@@ -136,11 +136,12 @@ inline RowShape rowShape(const unsigned char* row, int length, bool tableHasVarC
 
 /// Where a column's value lies in a row of that shape, as libmdb cracks it: a fixed-length column is
 /// in the row while the row holds that many fixed-length columns, a variable-length one while its
-/// offset entry is there; a column the row does not hold, or beyond the null mask, is Null.
+/// offset entry is there; a column the row does not hold is Null. A column numbered beyond the
+/// row's columns was added to the table after the row was written: the row holds nothing of it.
 inline FieldPlace fieldPlace(const unsigned char* row, int length, const RowShape& s, const ColumnLayout& c)
 {
     FieldPlace f;
-    if (c.number / 8 >= s.maskSize)
+    if (c.number >= s.columns)
         return f;
     if (c.fixed) {
         if (c.fixedOrdinal < s.columns - s.varCount) {

@@ -89,6 +89,7 @@ struct Layout {
     int fixedOffset = 0;
     int varIndex = 0;
     bool compressed = false;
+    bool deleted = false; // still in the rows, no longer in the definition
 };
 
 // Places the columns in a row: fixed-length ones one after the other, variable-length ones by
@@ -224,9 +225,9 @@ QByteArray usageMap(const QList<int>& pages)
 
 int definitionLength(const QList<Layout>& cols)
 {
-    int len = ColumnsStart + ColumnEntrySize * int(cols.size());
+    int len = ColumnsStart;
     for (const Layout& c : cols)
-        len += 2 + 2 * int(c.name.size());
+        len += c.deleted ? 0 : ColumnEntrySize + 2 + 2 * int(c.name.size());
     return len;
 }
 
@@ -248,16 +249,21 @@ QByteArray definition(const QList<Layout>& cols, quint32 rowCount, quint32 usage
     put32(d, 8, quint32(definitionLength(cols)));
     put32(d, 16, rowCount);
     d[40] = char(system ? 0x53 : 0x4e);
-    int varCount = 0;
-    for (const Layout& c : cols)
+    // A deleted column still counts among the variable-length ones and keeps its number.
+    int varCount = 0, kept = 0;
+    for (const Layout& c : cols) {
         varCount += c.fixed ? 0 : 1;
+        kept += c.deleted ? 0 : 1;
+    }
     put16(d, 41, quint16(cols.size()));
     put16(d, 43, quint16(varCount));
-    put16(d, 45, quint16(cols.size()));
+    put16(d, 45, quint16(kept));
     put32(d, 55, usage);
     put32(d, 59, freeMap);
     for (int i = 0; i < cols.size(); ++i) {
         const Layout& c = cols[i];
+        if (c.deleted)
+            continue;
         QByteArray e(ColumnEntrySize, '\0');
         e[0] = char(c.type);
         put16(e, 5, quint16(i));
@@ -276,6 +282,8 @@ QByteArray definition(const QList<Layout>& cols, quint32 rowCount, quint32 usage
         d += e;
     }
     for (const Layout& c : cols) {
+        if (c.deleted)
+            continue;
         const QByteArray n = ucs2(c.name);
         append16(d, quint16(n.size()));
         d += n;
@@ -558,6 +566,9 @@ bool checkTable(const Table& t, QString* error)
         return fail(error, QStringLiteral("nom de table invalide : « %1 »").arg(t.name));
     if (t.columns.isEmpty() || t.columns.size() > 255)
         return fail(error, QStringLiteral("%1 : de 1 à 255 colonnes").arg(t.name));
+    if (t.addedColumns < 0 || t.addedColumns >= t.columns.size()
+        || std::any_of(t.deletedColumns.cbegin(), t.deletedColumns.cend(), [&](int c) { return c < 0 || c >= t.columns.size() - t.addedColumns; }))
+        return fail(error, QStringLiteral("%1 : colonnes supprimées ou ajoutées hors de la table").arg(t.name));
     QSet<QString> seen;
     for (const Column& c : t.columns) {
         if (c.name.trimmed().isEmpty() || c.name.size() > 64)
@@ -626,9 +637,23 @@ bool writeDatabase(const QString& path, const QList<Table>& tables, QString* err
         for (const Column& c : tables[t].columns)
             cols.append({ c.name, jetTypeOf(c.type), sizeOf(jetTypeOf(c.type), c.size), c.precision, c.scale });
         layouts.append(layoutOf(cols));
+        for (int c : tables[t].deletedColumns)
+            layouts[t][c].deleted = true;
         for (int k = definitionPageCount(definitionLength(layouts[t])); k > 0; --k)
             written[t].definitionPages.append(pages.add());
-        if (!writeRows(pages, layouts[t], tables[t].rows, tables[t].forms, tables[t].leftOver, &written[t], tables[t].name, error))
+        // Columns added after the rows were written are not in them.
+        const qsizetype inRows = layouts[t].size() - tables[t].addedColumns;
+        QList<QList<QVariant>> rows = tables[t].rows, leftOver = tables[t].leftOver;
+        if (tables[t].addedColumns > 0)
+            for (QList<QList<QVariant>>* r : { &rows, &leftOver })
+                for (QList<QVariant>& values : *r) {
+                    if (values.size() != layouts[t].size())
+                        continue; // refused with its row number below
+                    if (std::any_of(values.cbegin() + inRows, values.cend(), [](const QVariant& v) { return !v.isNull(); }))
+                        return fail(error, QStringLiteral("%1 : valeur d'une colonne ajoutée après les enregistrements").arg(tables[t].name));
+                    values.resize(inRows);
+                }
+        if (!writeRows(pages, layouts[t].mid(0, inRows), rows, tables[t].forms, leftOver, &written[t], tables[t].name, error))
             return false;
     }
 

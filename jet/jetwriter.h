@@ -45,6 +45,13 @@ struct Table {
     /// Rows of an old page that Access no longer uses (for tests): the page still names the table,
     /// but the table's usage map leaves it out and the file's free-page map lists it.
     QList<QList<QVariant>> leftOver = {};
+    /// Columns changed after the rows were written, as Access leaves them (for tests). A deleted
+    /// column (index in `columns`) keeps its values in the rows, but leaves the definition, which
+    /// still counts it among the variable-length columns and keeps the other columns' numbers.
+    QList<int> deletedColumns = {};
+    /// The last this many columns were added after the rows were written: the rows hold no room
+    /// and no null-mask bit for them (their values in `rows` must be Null).
+    int addedColumns = 0;
 };
 
 /// Writes a whole database file holding these tables (replaces the file). On failure returns

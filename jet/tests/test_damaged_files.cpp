@@ -744,6 +744,11 @@ private slots:
         QTest::newRow("last fixed column moved past the fixed area") << setWord(0, 5, 21, 16) << int(jet::DamagedFile);
         QTest::newRow("two columns with one number") << Damager([=](QByteArray& b, const Places& p) { b[entry(p, 0, 1) + 5] = 0; })
                                                      << int(jet::DamagedFile);
+        // A column numbered beyond every row's columns would read as Null, as a column added after
+        // the rows were written does; but no column of the table was ever given that number.
+        QTest::newRow("column numbered beyond the columns the table ever had") << Damager([=](QByteArray& b, const Places& p) {
+            b[entry(p, 0, 0) + 5] = 0x30;
+        }) << int(jet::DamagedFile);
         QTest::newRow("two variable columns with one variable index") << setWord(0, 1, 7, 0) << int(jet::DamagedFile);
         QTest::newRow("fixed flag taken from a long integer") << setFlag(0, 2, false) << int(jet::DamagedFile);
         QTest::newRow("fixed flag given to a text, over the fixed columns") << setFlag(0, 0, true) << int(jet::DamagedFile);

@@ -171,6 +171,28 @@ jet::Table decimals()
     return t;
 }
 
+// A table whose columns changed after its rows were written, as Access leaves it: a text and a
+// long integer deleted (still in the rows, counted by the definition among its variable-length
+// columns), then a text and a long integer added (in no row, beyond the rows' null mask: the rows
+// hold eight columns). Read, the deleted columns are gone and the added ones are Null.
+jet::Table changedColumns()
+{
+    jet::Table t { QStringLiteral("Colonnes changées"),
+        { { QStringLiteral("N"), ColumnType::Long }, { QStringLiteral("Titre"), ColumnType::Text, 40 },
+            { QStringLiteral("Ancien"), ColumnType::Text, 40 }, { QStringLiteral("Prix"), ColumnType::Currency },
+            { QStringLiteral("Vieux"), ColumnType::Long }, { QStringLiteral("C1"), ColumnType::Text, 10 },
+            { QStringLiteral("C2"), ColumnType::Text, 10 }, { QStringLiteral("C3"), ColumnType::Text, 10 },
+            { QStringLiteral("Ajout"), ColumnType::Text, 20 }, { QStringLiteral("Note"), ColumnType::Long } },
+        {} };
+    for (int i = 0; i < 40; ++i)
+        t.rows.append({ i, QStringLiteral("Titre %1").arg(i), QStringLiteral("supprimé %1").arg(i), 2.5 * i, -i,
+            i % 3 ? QVariant(QStringLiteral("a%1").arg(i)) : QVariant(), QStringLiteral("b"), QStringLiteral("c%1").arg(i % 4),
+            QVariant(), QVariant() });
+    t.deletedColumns = { 2, 4 };
+    t.addedColumns = 2;
+    return t;
+}
+
 // A table of titles (and a kiosque number beside each), one row per title.
 jet::Table titled(const QStringList& titles, const QString& name = QStringLiteral("Metiers"))
 {
@@ -217,6 +239,7 @@ private slots:
         QTest::newRow("a file over 32 MB") << QString() << QList<jet::Table> { largeMemos() } << true;
         // mdb-export reads a moved row where it now lives, the reader where it stood.
         QTest::newRow("rows deleted and moved the Access way") << QString() << QList<jet::Table> { edited() } << false;
+        QTest::newRow("columns deleted and added after the rows") << QString() << QList<jet::Table> { changedColumns() } << true;
     }
     void readsAsMdbExportReadsIt()
     {
@@ -367,6 +390,27 @@ private slots:
 
         QCOMPARE(titlesIn(path), expected);
     }
+    // A table whose columns changed after its rows were written: the deleted ones are not read,
+    // the others keep their values, the added ones are Null.
+    void columnsChangedAfterTheRows()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("lu.mdb"));
+        QString error;
+        QVERIFY2(jet::writeDatabase(path, { changedColumns() }, &error), qPrintable(error));
+        const jet::StoredTable t = jet::MdbReader::open(path)->table(QStringLiteral("Colonnes changées"));
+        QCOMPARE(t.fields(), (QStringList { u"N"_qs, u"Titre"_qs, u"Prix"_qs, u"C1"_qs, u"C2"_qs, u"C3"_qs, u"Ajout"_qs, u"Note"_qs }));
+        QCOMPARE(t.rowCount(), 40);
+        const jet::StoredTable::Row row = t.row(5);
+        QCOMPARE(t.value(row, 0).toInt(), 5);
+        QCOMPARE(t.text(row, 1), u"Titre 5"_qs);
+        QCOMPARE(t.value(row, 2).toDouble(), 12.5);
+        QCOMPARE(t.text(row, 3), u"a5"_qs);
+        QCOMPARE(t.text(row, 5), u"c1"_qs);
+        QVERIFY(t.value(row, 6).isNull());
+        QVERIFY(t.value(row, 7).isNull());
+    }
+
     // Decimals read as the digits they hold, and as the nearest number; Null as Null.
     void decimalsReadAsWritten()
     {
