@@ -160,23 +160,16 @@ QRect TextLabel::shownTextRect() const
         return {};
     QTextLayout layout;
     const QFontMetricsF metrics(font());
-    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+    const int flags = int((alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
     QRectF covered;
     for (const Line& line : layoutLines(layout)) {
-        QRectF drawn;
+        // Where paintEvent() draws the line: a laid-out line as laid out, a cut one by drawText().
         if (line.layoutLine >= 0) {
             const QTextLine laidOut = layout.lineAt(line.layoutLine);
-            drawn = laidOut.naturalTextRect().translated(line.box.left(), line.box.top() - laidOut.y());
+            covered |= laidOut.naturalTextRect().translated(line.box.left(), line.box.top() - laidOut.y());
         } else {
-            const qreal width = metrics.horizontalAdvance(line.text);
-            qreal left = line.box.left();
-            if (horizontal & Qt::AlignHCenter)
-                left += (line.box.width() - width) / 2;
-            else if (horizontal & Qt::AlignRight)
-                left += line.box.width() - width;
-            drawn = QRectF(left, line.box.top(), width, line.box.height());
+            covered |= metrics.boundingRect(line.box, flags, line.text);
         }
-        covered = covered.united(drawn);
     }
     return covered.toAlignedRect();
 }
