@@ -390,6 +390,7 @@ private slots:
 
         QCOMPARE(titlesIn(path), expected);
     }
+
     // A table whose columns changed after its rows were written: the deleted ones are not read,
     // the others keep their values, the added ones are Null.
     void columnsChangedAfterTheRows()
